@@ -1,9 +1,36 @@
 #pragma once
 
-#include "PayRule.h"
 #include "SymbolCode.h"
 
 #include <cstdint>
+#include <string_view>
+
+// What a finished spin amounts to, in the order the rules are tried.
+enum class Result {
+    TripleGrunos,
+    TripleDovos,
+    TriplePelas,
+    TripleVorlas,
+    TripleTuppets,
+    TwoGrunos,
+    TripleOgglesby,
+    Loss,
+};
+
+enum class Payout {
+    Jackpot,  // the whole current jackpot, whatever the bet
+    PerBet,   // multiplier times the bet
+    Nothing,  // neither pays nor costs
+    LoseBet,  // the bet is taken
+};
+
+struct PayRule {
+    Result result;
+    Payout payout;
+    std::int16_t multiplier; // for PerBet
+    // The whole message, or for PerBet the part before the amount.
+    std::string_view message;
+};
 
 // The first pay rule that holds for what the three reels show.
 PayRule FindPayRule(SymbolCode reel1, SymbolCode reel2, SymbolCode reel3);

@@ -2,11 +2,13 @@
 
 #include "AssetFiles.h"
 #include "MachineState.h"
-#include "ReelDraw.h"
+#include "RandomSource.h"
 #include "ReelFaces.h"
 #include "ReelTables.h"
+#include "TimeOfDayClock.h"
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -18,6 +20,23 @@ constexpr std::array ReelFields{&MachineState::Reel1, &MachineState::Reel2,
                                 &MachineState::Reel3};
 
 } // namespace
+
+std::int16_t ScaleDraw(double u, std::int16_t range)
+{
+    const double scaled = u * range + 1;
+    const double below = std::floor(scaled);
+    const double fraction = scaled - below;
+    double rounded = below;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(below, 2.0) != 0.0))
+        rounded = below + 1;
+    return static_cast<std::int16_t>(rounded);
+}
+
+std::int16_t ReelDraw(std::int16_t range, TimeOfDayClock &clock, RandomSource &random)
+{
+    random.reseed(clock.secondsSinceMidnight());
+    return ScaleDraw(random.uniform(), range);
+}
 
 // Each reel is finished (reseed, draw, store, picture) before the next starts.
 

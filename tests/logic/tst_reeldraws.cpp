@@ -1,7 +1,6 @@
 #include "FixedClock.h"
 #include "MachineState.h"
 #include "RecordingReelFaces.h"
-#include "ReelDraw.h"
 #include "ReelDraws.h"
 #include "ReelTables.h"
 #include "ScriptedRandom.h"

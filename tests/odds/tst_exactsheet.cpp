@@ -1,6 +1,6 @@
 #include "DrawWeights.h"
 #include "ExactSheet.h"
-#include "ReelDraw.h"
+#include "ReelDraws.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 #include "LocalTimeOfDayClock.h"
-#include "PayRule.h"
+#include "PayRules.h"
 #include "Simulation.h"
 #include "Xoshiro256Random.h"
 

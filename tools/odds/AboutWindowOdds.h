@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PayRule.h"
+#include "PayRules.h"
 
 #include <optional>
 

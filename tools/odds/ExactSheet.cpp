@@ -3,7 +3,7 @@
 #include "DrawWeights.h"
 #include "GameNames.h"
 #include "PayRules.h"
-#include "ReelDraw.h"
+#include "ReelDraws.h"
 #include "ReelTables.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "BetFigures.h"
 #include "GameNames.h"
-#include "PayRule.h"
+#include "PayRules.h"
 #include "Rational.h"
 
 #include <array>
