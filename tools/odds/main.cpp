@@ -1,10 +1,10 @@
 #include "ExactSheet.h"
+#include "FixedTimeOfDayClock.h"
 #include "LocalTimeOfDayClock.h"
 #include "OddsCommandLine.h"
 #include "ProgressBar.h"
 #include "SheetReport.h"
 #include "SimulationReport.h"
-#include "StoppedClock.h"
 #include "Xoshiro256Random.h"
 
 #include <QCoreApplication>
@@ -39,7 +39,7 @@ int simulateAndReport(const OddsOptions &options, const ExactSheet &sheet)
 
     std::unique_ptr<TimeOfDayClock> clock;
     if (options.fixedClock) {
-        clock = std::make_unique<StoppedClock>(*options.fixedClock);
+        clock = std::make_unique<FixedTimeOfDayClock>(*options.fixedClock);
         run.clock = clockText(*options.fixedClock);
     } else {
         clock = std::make_unique<LocalTimeOfDayClock>();
