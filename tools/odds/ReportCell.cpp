@@ -92,7 +92,7 @@ std::string ReportCell::forReading() const
         value = printed(showSign_ ? "%+.*f" : "%.*f", digits_, decimal_);
         break;
     case Kind::Exact:
-        value = (showSign_ && Rational(0) < exact_ ? "+" : "") + exact_.toString();
+        value = (showSign_ && sgn(exact_) > 0 ? "+" : "") + exact_.get_str();
         break;
     }
     return prefix_ + value + suffix_;
@@ -105,7 +105,7 @@ std::string ReportCell::forMachine() const
     case Kind::Text: return text_;
     case Kind::Integer: return std::to_string(integer_);
     case Kind::Decimal: return printed("%.*g", 12, decimal_);
-    case Kind::Exact: return exact_.toString();
+    case Kind::Exact: return exact_.get_str();
     }
     return {};
 }
