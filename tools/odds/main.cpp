@@ -3,6 +3,7 @@
 #include "LocalTimeOfDayClock.h"
 #include "OddsCommandLine.h"
 #include "ProgressBar.h"
+#include "ReportCell.h"
 #include "SheetReport.h"
 #include "SimulationReport.h"
 #include "Xoshiro256Random.h"
@@ -26,9 +27,7 @@ std::uint64_t freshSeed()
 
 std::string clockText(float seconds)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "fixed at %.3f s after midnight", static_cast<double>(seconds));
-    return text;
+    return "fixed at " + ReportCell::decimal(seconds, 3).forReading() + " s after midnight";
 }
 
 int simulateAndReport(const OddsOptions &options, const ExactSheet &sheet)
