@@ -175,8 +175,8 @@ void ExactSheetTest::perSpinFigures()
     QVERIFY(std::abs(figures.volatilityIndex - 1.645 * standardDeviation) < 1e-9);
 }
 
-// Each weight of an uneven draw has a denominator near 2^50, so the chance
-// of three stops runs to some 150 bits: far past what 64-bit fractions hold.
+// Each weight of an uneven draw has a denominator of some 50 bits, so the
+// chance of three stops needs some 150: far past what 64-bit fractions hold.
 void ExactSheetTest::unevenDrawStaysExactOverThreeReels()
 {
     const auto weights = drawWeights(StopRange, squaringDraw);
@@ -189,7 +189,7 @@ void ExactSheetTest::unevenDrawStaysExactOverThreeReels()
         }
     }
     QCOMPARE(QString::fromStdString(total.get_str()), QStringLiteral("1"));
-    // The second value's weight lies between the square roots of 1/15 and 2/15.
+    // The draw gives 2 for u from the square root of 1/15 to that of 2/15.
     QVERIFY(std::abs(weights[1].get_d() - (std::sqrt(2 / 15.0) - std::sqrt(1 / 15.0))) < 1e-15);
 }
 
