@@ -20,6 +20,9 @@ test_packages=(
     desktop-file-utils appstream dpkg-dev file
     # the benchmark's view of the X server: drawing reports and a fake mouse
     libxcb-damage0-dev libxcb-xtest0-dev
+    # the odds sheet, built with the tests: exact fractions, statistics, JSON,
+    # and a German locale to check its figures in
+    libgmp-dev libboost-dev nlohmann-json3-dev locales
 )
 
 case "${1:-}" in

@@ -1,4 +1,4 @@
-#include "FixedClock.h"
+#include "FixedTimeOfDayClock.h"
 #include "MachineState.h"
 #include "RecordingReelFaces.h"
 #include "ReelDraws.h"
@@ -55,7 +55,7 @@ void ReelDrawsTest::roundsHalfToEven()
 
 void ReelDrawsTest::reseedsFromTheClockBeforeEveryDraw()
 {
-    FixedClock clock(61234.25f);
+    FixedTimeOfDayClock clock(61234.25f);
     ScriptedRandom random({0.5, 0.0, 0.99});
     QCOMPARE(ReelDraw(StopRange, clock, random), 8);
     QCOMPARE(ReelDraw(StopRange, clock, random), 1);
@@ -121,7 +121,7 @@ void ReelDrawsTest::stopTableMapsEveryValue()
 // that restarted from the seed would give all three the same face.
 void ReelDrawsTest::sameSeedDrawsAreIndependent()
 {
-    FixedClock clock;
+    FixedTimeOfDayClock clock;
     Xoshiro256Random random(20261213);
     constexpr int ticks = 60000;
     std::array<std::array<int, 6>, 6> pairs{};
@@ -156,7 +156,7 @@ void ReelDrawsTest::animationShowsPicturesButKeepsTheStoppedSymbols()
     state.Reel1 = SymbolCode::Pela;
     state.Reel2 = SymbolCode::Gruno;
     state.Reel3 = SymbolCode::Ogglesby;
-    FixedClock clock;
+    FixedTimeOfDayClock clock;
     ScriptedRandom random({0.0, 0.25, 0.99});
     RecordingReelFaces faces;
 
@@ -182,7 +182,7 @@ void ReelDrawsTest::stopShowsThePictureBeforeSettingTheSymbol()
 {
     MachineState state;
     state.initialize();
-    FixedClock clock;
+    FixedTimeOfDayClock clock;
     // Stop values 3 (Gruno), 15 (Ogglesby) and 1 (Dovo).
     ScriptedRandom random({2.0 / 14, 0.999, 0.0});
     RecordingReelFaces faces(&state);
@@ -209,7 +209,7 @@ void ReelDrawsTest::valueOutsideTheTablesLeavesTheReelAlone()
     MachineState state;
     state.initialize();
     state.Reel2 = SymbolCode::Tuppet;
-    FixedClock clock;
+    FixedTimeOfDayClock clock;
     // A broken source giving 2.0 would make 29 (stop) and 11 (animation).
     ScriptedRandom random({0.0, 2.0, 0.0});
     RecordingReelFaces faces;

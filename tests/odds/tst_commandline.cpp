@@ -1,7 +1,9 @@
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The program as its users run it: the built binary, its exit code and
@@ -16,6 +18,7 @@ private Q_SLOTS:
     void textSheetShowsPrintedOddsBesideTheTrueOnes();
     void jsonSheetCarriesTheExactFigures();
     void csvSheetHasAHeaderRowPerTable();
+    void figuresKeepTheirDecimalPointInAnyLanguage();
     void simulationOnTheRealClockCountsEverySpin();
     void fixedClockRepeatsTheSameSpins();
     void simulationExpectsForTheJackpotsItStoodAt();
@@ -29,9 +32,11 @@ struct Run {
     QString err;
 };
 
-Run runTool(const QStringList &arguments)
+Run runTool(const QStringList &arguments,
+            const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(ODDS_TOOL), arguments);
     if (!process.waitForFinished(60000))
         qFatal("quorvels-odds did not finish");
@@ -177,6 +182,36 @@ void CommandLineTest::csvSheetHasAHeaderRowPerTable()
         rowsAfter(QStringLiteral("# bets: Credits per spin, with the jackpot at 50"));
     QCOMPARE(bets.size(), 2);
     QVERIFY2(bets[1].startsWith(QStringLiteral("3,50,7767/5488,")), qPrintable(bets[1]));
+}
+
+// A desktop in German writes 0,5 for a half; the figures must keep their
+// point, or the JSON stops being JSON and the CSV splits numbers in two.
+void CommandLineTest::figuresKeepTheirDecimalPointInAnyLanguage()
+{
+    QTemporaryDir locales;
+    QVERIFY(locales.isValid());
+    const QString german = locales.filePath(QStringLiteral("de_DE.UTF-8"));
+    QProcess::execute(QStringLiteral("localedef"),
+                      {"-i", "de_DE", "-f", "UTF-8", german});
+    QVERIFY2(QFileInfo(german).isDir(), "localedef could not build de_DE.UTF-8 (package locales)");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LOCPATH"), locales.path());
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+
+    const QJsonObject report = jsonOf(runTool({"--format", "json"}, environment));
+    const QJsonObject dovos = rowNamed(rowsOf(report, "results"), "result", "Triple Dovos");
+    QCOMPARE(dovos[QLatin1String("probability_decimal")].toDouble(), 0.00122995626822);
+
+    const Run csv = runTool({"--format", "csv"}, environment);
+    QVERIFY2(csv.out.contains(QStringLiteral("\nTriple Dovos,40 x bet,8,27/21952,0.00122995626822,"
+                                             "813.037037037,421\n")),
+             qPrintable(csv.out));
+
+    const Run text = runTool({"--simulate", "10", "--seed", "1", "--fixed-clock", "45000.5"},
+                             environment);
+    QVERIFY2(text.out.contains(QStringLiteral("fixed at 45000.500 s after midnight")),
+             qPrintable(text.out));
+    QVERIFY2(text.out.contains(QStringLiteral("Return to player (%)")), qPrintable(text.out));
 }
 
 // The game's real path: the local time of day reseeds every draw.

@@ -5,7 +5,6 @@
 #include <QTest>
 
 #include <cmath>
-#include <stdexcept>
 
 // Every expected figure here is worked out by hand from the reels as the
 // player knows them: stop values 1 and 15 half as likely as the other
@@ -24,7 +23,7 @@ private Q_SLOTS:
     void hitFrequencyCountsPayingSpinsOnly();
     void perSpinFigures_data();
     void perSpinFigures();
-    void fractionTooLargeThrowsInsteadOfWrapping();
+    void unevenDrawStaysExactOverThreeReels();
 };
 
 namespace {
@@ -33,7 +32,7 @@ QStringList asStrings(const std::vector<Rational> &fractions)
 {
     QStringList strings;
     for (const Rational &fraction : fractions)
-        strings << QString::fromStdString(fraction.toString());
+        strings << QString::fromStdString(fraction.get_str());
     return strings;
 }
 
@@ -41,6 +40,13 @@ QStringList asStrings(const std::vector<Rational> &fractions)
 std::int16_t truncatingDraw(double u, std::int16_t range)
 {
     return static_cast<std::int16_t>(std::floor(u * range) + 1);
+}
+
+// A draw that favours the low values: its steps fall at square roots, on
+// no simple fraction.
+std::int16_t squaringDraw(double u, std::int16_t range)
+{
+    return static_cast<std::int16_t>(std::floor(u * u * (range + 1)) + 1);
 }
 
 } // namespace
@@ -106,7 +112,7 @@ void ExactSheetTest::resultChances()
     QFETCH(int, stopCombinations);
     const ExactSheet sheet;
     const ResultOdds &odds = sheet.odds(static_cast<Result>(result));
-    QCOMPARE(QString::fromStdString(odds.probability.toString()), probability);
+    QCOMPARE(QString::fromStdString(odds.probability.get_str()), probability);
     QCOMPARE(odds.stopCombinations, stopCombinations);
 }
 
@@ -114,7 +120,7 @@ void ExactSheetTest::resultChances()
 // (8 + 27 + 512 + 216 + 512 + 312) / 21952.
 void ExactSheetTest::hitFrequencyCountsPayingSpinsOnly()
 {
-    QCOMPARE(QString::fromStdString(ExactSheet().hitFrequency().toString()),
+    QCOMPARE(QString::fromStdString(ExactSheet().hitFrequency().get_str()),
              QStringLiteral("1587/21952"));
 }
 
@@ -160,22 +166,31 @@ void ExactSheetTest::perSpinFigures()
     QFETCH(double, standardDeviation);
 
     const BetFigures figures = ExactSheet().figures(bet, jackpot);
-    QCOMPARE(QString::fromStdString(figures.expectedWithoutJackpot.toString()), withoutJackpot);
-    QCOMPARE(QString::fromStdString(figures.jackpotContribution.toString()), jackpotContribution);
-    QCOMPARE(QString::fromStdString(figures.expectedChange.toString()), expected);
-    QCOMPARE(QString::fromStdString(figures.returnToPlayer.toString()), returnToPlayer);
-    QCOMPARE(QString::fromStdString(figures.variance.toString()), variance);
+    QCOMPARE(QString::fromStdString(figures.expectedWithoutJackpot.get_str()), withoutJackpot);
+    QCOMPARE(QString::fromStdString(figures.jackpotContribution.get_str()), jackpotContribution);
+    QCOMPARE(QString::fromStdString(figures.expectedChange.get_str()), expected);
+    QCOMPARE(QString::fromStdString(figures.returnToPlayer.get_str()), returnToPlayer);
+    QCOMPARE(QString::fromStdString(figures.variance.get_str()), variance);
     QVERIFY(std::abs(figures.standardDeviation - standardDeviation) < 1e-9);
     QVERIFY(std::abs(figures.volatilityIndex - 1.645 * standardDeviation) < 1e-9);
 }
 
-// A wrapped 64-bit product would print a wrong figure that looks exact.
-void ExactSheetTest::fractionTooLargeThrowsInsteadOfWrapping()
+// Each weight of an uneven draw has a denominator of some 50 bits, so the
+// chance of three stops needs some 150: far past what 64-bit fractions hold.
+void ExactSheetTest::unevenDrawStaysExactOverThreeReels()
 {
-    const Rational tiny(1, std::int64_t{1} << 62);
-    QVERIFY_THROWS_EXCEPTION(std::overflow_error, tiny * Rational(1, 8));
-    QCOMPARE(QString::fromStdString((tiny * Rational(4, 3)).toString()),
-             QStringLiteral("1/3458764513820540928"));
+    const auto weights = drawWeights(StopRange, squaringDraw);
+    QVERIFY(mpz_sizeinbase(weights[1].get_den_mpz_t(), 2) > 40);
+    Rational total = 0;
+    for (const Rational &first : weights) {
+        for (const Rational &second : weights) {
+            for (const Rational &third : weights)
+                total += first * second * third;
+        }
+    }
+    QCOMPARE(QString::fromStdString(total.get_str()), QStringLiteral("1"));
+    // The draw gives 2 for u from the square root of 1/15 to that of 2/15.
+    QVERIFY(std::abs(weights[1].get_d() - (std::sqrt(2 / 15.0) - std::sqrt(1 / 15.0))) < 1e-15);
 }
 
 QTEST_APPLESS_MAIN(ExactSheetTest)

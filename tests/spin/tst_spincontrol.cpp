@@ -1,6 +1,6 @@
 #include "EventLog.h"
 #include "FakeTimeline.h"
-#include "FixedClock.h"
+#include "FixedTimeOfDayClock.h"
 #include "MachineState.h"
 #include "RecordingSoundPlayer.h"
 #include "RecordingTextLine.h"
@@ -78,7 +78,7 @@ struct Machine {
     RecordingTextLine jackpot{"jackpot", log};
     Settings settings;
     RecordingSoundPlayer sound{log};
-    FixedClock clock;
+    FixedTimeOfDayClock clock;
     ScriptedRandom random{{0.5}};
     SpinControl spin;
 };

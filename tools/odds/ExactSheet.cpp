@@ -96,7 +96,7 @@ BetFigures ExactSheet::figures(int bet, int jackpot) const
     figures.returnToPlayer = (bet + figures.expectedChange) / bet;
     figures.variance = meanSquareChange(bet, jackpot)
                        - figures.expectedChange * figures.expectedChange;
-    figures.standardDeviation = std::sqrt(figures.variance.toDouble());
+    figures.standardDeviation = std::sqrt(figures.variance.get_d());
     figures.volatilityIndex = VolatilityZ * figures.standardDeviation;
     return figures;
 }

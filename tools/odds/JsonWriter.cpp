@@ -1,73 +1,59 @@
 #include "Report.h"
 #include "ReportWriters.h"
 
-#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include <charconv>
 
 namespace {
 
-std::string quoted(const std::string &text)
+// Ordered, so that the tables and columns come in the order of the report.
+using Json = nlohmann::ordered_json;
+
+// A figure read back from its machine form, so that the JSON carries the
+// same digits as the CSV.
+template<typename Number>
+Json numberIn(const std::string &figure)
 {
-    std::string result = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            result += '\\';
-            result += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", c);
-            result += escape;
-        } else {
-            result += c;
-        }
-    }
-    return result + '"';
+    Number number{};
+    std::from_chars(figure.data(), figure.data() + figure.size(), number);
+    return number;
 }
 
-std::string valueOf(const ReportCell &cell)
+Json valueOf(const ReportCell &cell)
 {
     switch (cell.kind()) {
-    case ReportCell::Kind::Empty: return "null";
-    case ReportCell::Kind::Integer:
-    case ReportCell::Kind::Decimal: return cell.forMachine();
+    case ReportCell::Kind::Empty: return nullptr;
+    case ReportCell::Kind::Integer: return numberIn<std::int64_t>(cell.forMachine());
+    case ReportCell::Kind::Decimal: return numberIn<double>(cell.forMachine());
     case ReportCell::Kind::Text:
-    case ReportCell::Kind::Exact: return quoted(cell.forMachine());
+    case ReportCell::Kind::Exact: return cell.forMachine();
     }
-    return "null";
+    return nullptr;
 }
 
-void writeStrings(const std::vector<std::string> &strings, std::ostream &out)
+Json tableOf(const ReportTable &table)
 {
-    out << '[';
-    for (std::size_t i = 0; i < strings.size(); ++i)
-        out << (i ? ",\n    " : "\n    ") << quoted(strings[i]);
-    out << (strings.empty() ? "]" : "\n  ]");
-}
-
-void writeTable(const ReportTable &table, std::ostream &out)
-{
-    out << "{\n      \"title\": " << quoted(table.title) << ",\n      \"rows\": [";
-    for (std::size_t r = 0; r < table.rows.size(); ++r) {
-        out << (r ? ",\n        {" : "\n        {");
+    Json rows = Json::array();
+    for (const auto &cells : table.rows) {
+        Json row = Json::object();
         for (std::size_t c = 0; c < table.columns.size(); ++c)
-            out << (c ? ", " : "") << quoted(table.columns[c].key) << ": "
-                << valueOf(table.rows[r][c]);
-        out << '}';
+            row[table.columns[c].key] = valueOf(cells[c]);
+        rows.push_back(std::move(row));
     }
-    out << (table.rows.empty() ? "]\n    }" : "\n      ]\n    }");
+    return {{"title", table.title}, {"rows", std::move(rows)}};
 }
 
 } // namespace
 
 void writeJson(const Report &report, std::ostream &out)
 {
-    out << "{\n  \"title\": " << quoted(report.title) << ",\n  \"introduction\": ";
-    writeStrings(report.introduction, out);
-    out << ",\n  \"tables\": {";
-    for (std::size_t t = 0; t < report.tables.size(); ++t) {
-        out << (t ? ",\n    " : "\n    ") << quoted(report.tables[t].key) << ": ";
-        writeTable(report.tables[t], out);
-    }
-    out << (report.tables.empty() ? "}" : "\n  }") << ",\n  \"notes\": ";
-    writeStrings(report.notes, out);
-    out << "\n}\n";
+    Json tables = Json::object();
+    for (const auto &table : report.tables)
+        tables[table.key] = tableOf(table);
+    const Json document = {{"title", report.title},
+                           {"introduction", report.introduction},
+                           {"tables", std::move(tables)},
+                           {"notes", report.notes}};
+    out << document.dump(2) << '\n';
 }

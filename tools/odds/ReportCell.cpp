@@ -1,15 +1,18 @@
 #include "ReportCell.h"
 
-#include <cstdio>
+#include <charconv>
+#include <cmath>
 #include <utility>
 
 namespace {
 
-std::string printed(const char *format, int digits, double value)
+// Always with a decimal point, whatever language the desktop writes numbers
+// in: a decimal comma would break the CSV and the JSON.
+std::string printed(double value, std::chars_format format, int precision, bool showSign = false)
 {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, format, digits, value);
-    return buffer;
+    char buffer[400]; // room for any double written out in full
+    char *end = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision).ptr;
+    return (showSign && !std::signbit(value) ? "+" : "") + std::string(buffer, end);
 }
 
 std::string grouped(std::int64_t value)
@@ -89,10 +92,10 @@ std::string ReportCell::forReading() const
     case Kind::Text: value = text_; break;
     case Kind::Integer: value = grouped_ ? grouped(integer_) : std::to_string(integer_); break;
     case Kind::Decimal:
-        value = printed(showSign_ ? "%+.*f" : "%.*f", digits_, decimal_);
+        value = printed(decimal_, std::chars_format::fixed, digits_, showSign_);
         break;
     case Kind::Exact:
-        value = (showSign_ && Rational(0) < exact_ ? "+" : "") + exact_.toString();
+        value = (showSign_ && sgn(exact_) > 0 ? "+" : "") + exact_.get_str();
         break;
     }
     return prefix_ + value + suffix_;
@@ -104,8 +107,8 @@ std::string ReportCell::forMachine() const
     case Kind::Empty: return {};
     case Kind::Text: return text_;
     case Kind::Integer: return std::to_string(integer_);
-    case Kind::Decimal: return printed("%.*g", 12, decimal_);
-    case Kind::Exact: return exact_.toString();
+    case Kind::Decimal: return printed(decimal_, std::chars_format::general, 12);
+    case Kind::Exact: return exact_.get_str();
     }
     return {};
 }

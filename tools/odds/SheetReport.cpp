@@ -31,16 +31,16 @@ std::string valueRuns(std::size_t count, Test test)
 
 ReportCell probabilityDecimal(const Rational &probability)
 {
-    return ReportCell::decimal(probability.toDouble(), 8);
+    return ReportCell::decimal(probability.get_d(), 8);
 }
 
 // "1:2744" when one in a whole number, else "1:42.88".
 ReportCell oddsOf(const Rational &probability)
 {
     const Rational oneIn = 1 / probability;
-    if (oneIn.denominator() == 1)
-        return ReportCell::integer(oneIn.numerator()).decorated("1:");
-    return ReportCell::decimal(oneIn.toDouble(), 2).decorated("1:");
+    if (oneIn.get_den() == 1)
+        return ReportCell::integer(oneIn.get_num().get_si()).decorated("1:");
+    return ReportCell::decimal(oneIn.get_d(), 2).decorated("1:");
 }
 
 std::string payoutText(const PayRule &rule)
@@ -155,13 +155,13 @@ ReportTable betTable(const ExactSheet &sheet, const std::vector<int> &bets, int 
         const BetFigures f = sheet.figures(bet, jackpot);
         table.rows.push_back({ReportCell::integer(bet), ReportCell::integer(jackpot),
                               ReportCell::exact(f.expectedWithoutJackpot, true),
-                              ReportCell::decimal(f.expectedWithoutJackpot.toDouble(), 6, true),
+                              ReportCell::decimal(f.expectedWithoutJackpot.get_d(), 6, true),
                               ReportCell::exact(f.jackpotContribution, true),
-                              ReportCell::decimal(f.jackpotContribution.toDouble(), 6, true),
+                              ReportCell::decimal(f.jackpotContribution.get_d(), 6, true),
                               ReportCell::exact(f.expectedChange, true),
-                              ReportCell::decimal(f.expectedChange.toDouble(), 6, true),
+                              ReportCell::decimal(f.expectedChange.get_d(), 6, true),
                               ReportCell::exact(f.returnToPlayer),
-                              ReportCell::decimal(f.returnToPlayer.toDouble() * 100, 4).decorated("", "%"),
+                              ReportCell::decimal(f.returnToPlayer.get_d() * 100, 4).decorated("", "%"),
                               ReportCell::exact(f.variance),
                               ReportCell::decimal(f.standardDeviation, 4),
                               ReportCell::decimal(f.volatilityIndex, 4)});
@@ -182,8 +182,8 @@ Report sheetReport(const ExactSheet &sheet, const std::vector<int> &bets, int ja
         "Every one of the " + std::to_string(combinations)
             + " combinations of the three stop values, run through the stop table and the pay "
               "rules and weighted by the chance of its three values. The reels are independent.",
-        "Expected change per spin = bet x " + perBetUnit.toString() + " + jackpot x "
-            + perJackpotCredit.toString() + ".",
+        "Expected change per spin = bet x " + perBetUnit.get_str() + " + jackpot x "
+            + perJackpotCredit.get_str() + ".",
     };
     report.tables = {stopValueTable(sheet), symbolTable(sheet), resultTable(sheet),
                      spinTable(sheet), betTable(sheet, bets, jackpot)};

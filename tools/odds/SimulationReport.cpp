@@ -20,7 +20,7 @@ double chiSquare(const std::array<std::int64_t, N> &counts, const std::array<Rat
 {
     double statistic = 0;
     for (std::size_t i = 0; i < N; ++i) {
-        const double expected = chances[i].toDouble() * static_cast<double>(total);
+        const double expected = chances[i].get_d() * static_cast<double>(total);
         const double difference = static_cast<double>(counts[i]) - expected;
         statistic += difference * difference / expected;
     }
@@ -57,7 +57,7 @@ ReportTable resultTable(const SimulationTally &tally, const ExactSheet &sheet)
     const double n = static_cast<double>(tally.spins);
     for (const ResultOdds &odds : sheet.results()) {
         const std::int64_t count = tally.results[indexOf(odds.result)];
-        const double p = odds.probability.toDouble();
+        const double p = odds.probability.get_d();
         const Interval interval = wilsonInterval(count, tally.spins, Z95);
         const double standardError = std::sqrt(p * (1 - p) / n);
         table.rows.push_back({ReportCell::text(std::string(resultName(odds.result))),
@@ -79,7 +79,7 @@ ReportTable symbolTable(const SimulationTally &tally, const ExactSheet &sheet)
         table.rows.push_back({ReportCell::text(std::string(SymbolNames[s])),
                               frequency(tally.symbols[0][s] / n), frequency(tally.symbols[1][s] / n),
                               frequency(tally.symbols[2][s] / n),
-                              frequency(sheet.symbolWeights()[s].toDouble())});
+                              frequency(sheet.symbolWeights()[s].get_d())});
     }
     return table;
 }
@@ -117,14 +117,14 @@ ReportTable creditTable(const SimulationRun &run, const SimulationTally &tally,
 {
     const int bet = run.settings.bet;
     const double n = static_cast<double>(tally.spins);
-    const double jackpotChance = sheet.odds(Result::TripleGrunos).probability.toDouble();
+    const double jackpotChance = sheet.odds(Result::TripleGrunos).probability.get_d();
     const double meanJackpot = tally.jackpotSum / n;
     const double meanSquareJackpot = tally.jackpotSquareSum / n;
-    const double baseMean = sheet.expectedChange(bet, 0).toDouble();
-    const double baseVariance = sheet.figures(bet, 0).variance.toDouble();
+    const double baseMean = sheet.expectedChange(bet, 0).get_d();
+    const double baseVariance = sheet.figures(bet, 0).variance.get_d();
     const double exactMean = baseMean + jackpotChance * meanJackpot;
     const double exactMeanSquare =
-        sheet.meanSquareChange(bet, 0).toDouble() + jackpotChance * meanSquareJackpot;
+        sheet.meanSquareChange(bet, 0).get_d() + jackpotChance * meanSquareJackpot;
     // Each spin's own variance, averaged: the spread of the mean over this run.
     const double meanOwnVariance =
         exactMeanSquare

@@ -1,5 +1,7 @@
 #include "Statistics.h"
 
+#include <boost/math/distributions/chi_squared.hpp>
+
 #include <cmath>
 
 Interval wilsonInterval(std::int64_t hits, std::int64_t trials, double z)
@@ -12,50 +14,8 @@ Interval wilsonInterval(std::int64_t hits, std::int64_t trials, double z)
     return {std::fmax(0.0, centre - halfWidth), std::fmin(1.0, centre + halfWidth)};
 }
 
-namespace {
-
-// The regularized upper incomplete gamma function Q(a, x), by its series
-// below x = a + 1 and by its continued fraction above (Lentz's method).
-double upperIncompleteGamma(double a, double x)
-{
-    if (x <= 0)
-        return 1;
-    const double logPrefactor = a * std::log(x) - x - std::lgamma(a);
-    constexpr int MaxTerms = 1000;
-    constexpr double Tolerance = 1e-15;
-    if (x < a + 1) {
-        double term = 1 / a;
-        double sum = term;
-        for (int n = 1; n < MaxTerms && std::fabs(term) > std::fabs(sum) * Tolerance; ++n) {
-            term *= x / (a + n);
-            sum += term;
-        }
-        return 1 - sum * std::exp(logPrefactor);
-    }
-    constexpr double Tiny = 1e-300;
-    double b = x + 1 - a;
-    double c = 1 / Tiny;
-    double d = 1 / b;
-    double fraction = d;
-    for (int i = 1; i < MaxTerms; ++i) {
-        const double an = -i * (i - a);
-        b += 2;
-        d = an * d + b;
-        d = std::fabs(d) < Tiny ? Tiny : d;
-        c = b + an / c;
-        c = std::fabs(c) < Tiny ? Tiny : c;
-        d = 1 / d;
-        const double step = d * c;
-        fraction *= step;
-        if (std::fabs(step - 1) < Tolerance)
-            break;
-    }
-    return std::exp(logPrefactor) * fraction;
-}
-
-} // namespace
-
 double chiSquareUpperTail(double chiSquare, int degreesOfFreedom)
 {
-    return upperIncompleteGamma(degreesOfFreedom / 2.0, chiSquare / 2.0);
+    return boost::math::cdf(boost::math::complement(
+        boost::math::chi_squared_distribution<double>(degreesOfFreedom), chiSquare));
 }

@@ -1,10 +1,11 @@
 #include "ExactSheet.h"
+#include "FixedTimeOfDayClock.h"
 #include "LocalTimeOfDayClock.h"
 #include "OddsCommandLine.h"
 #include "ProgressBar.h"
+#include "ReportCell.h"
 #include "SheetReport.h"
 #include "SimulationReport.h"
-#include "StoppedClock.h"
 #include "Xoshiro256Random.h"
 
 #include <QCoreApplication>
@@ -26,9 +27,7 @@ std::uint64_t freshSeed()
 
 std::string clockText(float seconds)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "fixed at %.3f s after midnight", static_cast<double>(seconds));
-    return text;
+    return "fixed at " + ReportCell::decimal(seconds, 3).forReading() + " s after midnight";
 }
 
 int simulateAndReport(const OddsOptions &options, const ExactSheet &sheet)
@@ -39,7 +38,7 @@ int simulateAndReport(const OddsOptions &options, const ExactSheet &sheet)
 
     std::unique_ptr<TimeOfDayClock> clock;
     if (options.fixedClock) {
-        clock = std::make_unique<StoppedClock>(*options.fixedClock);
+        clock = std::make_unique<FixedTimeOfDayClock>(*options.fixedClock);
         run.clock = clockText(*options.fixedClock);
     } else {
         clock = std::make_unique<LocalTimeOfDayClock>();
