@@ -19,6 +19,10 @@ constexpr auto RetryAfter = std::chrono::seconds(2);
 // Room for the server to take the last samples after the stream's own
 // count of what is still to be heard.
 constexpr auto PlayOutMargin = std::chrono::milliseconds(30);
+// Silence after each sound: a sound server behind ALSA's plugin may count
+// less still to be heard than it holds (PipeWire's pulse server by a few
+// hundred milliseconds), and closing would cut off the sound's end.
+constexpr int TrailingSilenceChunks = 30;
 
 } // namespace
 
@@ -110,16 +114,19 @@ bool BackgroundSoundPlayer::stream(const std::string &fileName, const std::vecto
                                    int chunkSamples)
 {
     const std::vector<std::int16_t> silence(std::size_t(chunkSamples), 0);
-    for (std::size_t at = 0; at < samples.size(); at += std::size_t(chunkSamples)) {
+    const std::size_t end = samples.size() + TrailingSilenceChunks * std::size_t(chunkSamples);
+    for (std::size_t at = 0; at < end; at += std::size_t(chunkSamples)) {
         if (interrupted()) {
             output_->drop();
             return false;
         }
-        const std::size_t length = std::min(std::size_t(chunkSamples), samples.size() - at);
+        const std::size_t length = at < samples.size() ? std::min(std::size_t(chunkSamples), samples.size() - at)
+                                                       : std::size_t(chunkSamples);
         // While muted a sound still takes its time, so it starts and ends
         // as a heard one would.
-        const std::span<const std::int16_t> chunk =
-            muted_ ? std::span(silence).first(length) : std::span(samples).subspan(at, length);
+        const std::span<const std::int16_t> chunk = muted_ || at >= samples.size()
+            ? std::span(silence).first(length)
+            : std::span(samples).subspan(at, length);
         if (!output_->write(chunk)) {
             // A stream that failed is closed, never left open for good; the
             // next sound opens a new one.

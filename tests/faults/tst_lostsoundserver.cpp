@@ -82,15 +82,16 @@ void LostSoundServerTest::noSoundServerAtTheStartTheGamePlaysSilently()
     QVERIFY2(!told.contains(QStringLiteral("ALSA lib")), qPrintable(told));
 }
 
-// A PulseAudio server of the test's own, as the shared one must live on;
+// A sound server of the test's own (PulseAudio, or PipeWire where only that
+// is installed), as the shared one must live on;
 // its process id, or 0 if it did not start.
 pid_t LostSoundServerTest::startServer(const QString &stateDir)
 {
     QProcess starter;
-    starter.start(QStringLiteral(QUORVELS_TEST_SUPPORT_DIR "/start-pulseaudio.sh"), {stateDir});
+    starter.start(QStringLiteral(QUORVELS_TEST_SUPPORT_DIR "/start-" QUORVELS_PRIVATE_SOUND_SERVER ".sh"), {stateDir});
     if (!starter.waitForFinished(20000) || starter.exitCode() != 0)
         return 0;
-    QFile pidFile(stateDir + QStringLiteral("/pulseaudio.pid"));
+    QFile pidFile(stateDir + QStringLiteral("/server.pid"));
     return pidFile.open(QIODevice::ReadOnly) ? pid_t(pidFile.readAll().trimmed().toLongLong()) : 0;
 }
 
@@ -99,7 +100,7 @@ void LostSoundServerTest::soundServerKilledDuringASpinTheGamePlaysOn()
     QTemporaryDir serverDir;
     QVERIFY(serverDir.isValid());
     const auto stopServer = qScopeGuard([&] {
-        GameProcess::run(QStringLiteral(QUORVELS_TEST_SUPPORT_DIR "/stop-pulseaudio.sh"), {serverDir.path()});
+        GameProcess::run(QStringLiteral(QUORVELS_TEST_SUPPORT_DIR "/stop-" QUORVELS_PRIVATE_SOUND_SERVER ".sh"), {serverDir.path()});
     });
     const pid_t serverPid = startServer(serverDir.path());
     QVERIFY(serverPid > 0);
@@ -129,7 +130,7 @@ void LostSoundServerTest::soundServerStartedLaterIsFound()
     QTemporaryDir serverDir;
     QVERIFY(serverDir.isValid());
     const auto stopServer = qScopeGuard([&] {
-        GameProcess::run(QStringLiteral(QUORVELS_TEST_SUPPORT_DIR "/stop-pulseaudio.sh"), {serverDir.path()});
+        GameProcess::run(QStringLiteral(QUORVELS_TEST_SUPPORT_DIR "/stop-" QUORVELS_PRIVATE_SOUND_SERVER ".sh"), {serverDir.path()});
     });
     const QString server = "unix:" + serverDir.filePath(QStringLiteral("native"));
     GameProcess game(GameProcess::builtGame(), folder_->path(), gameEnvironment(server));
