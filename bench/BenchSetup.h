@@ -3,13 +3,27 @@
 #include <QSize>
 #include <QString>
 
-// What the benchmark runs and where: both programs start from the game's
-// folder of pictures and sounds, with their output in one log file.
+#include <vector>
+
+// A build of the game to measure: the game itself first, then trial builds
+// with other ways to play its sounds.
+struct Contender {
+    QString name;
+    QString program;
+};
+
+// What the benchmark runs and where: every program starts from the game's
+// folder of pictures and sounds, with its output in one log file.
 struct BenchSetup {
-    QString game;
+    std::vector<Contender> games;
+    // The yardsticks: an empty Qt window of the game's size, and the game's
+    // own window with its art and labels but no sound.
     QString bareWindow;
+    QString floorWindow;
     QString assetsDir;
     QString logFile;
     QString sink;
     QSize windowSize{499, 380};
+
+    const Contender &game() const { return games.front(); }
 };

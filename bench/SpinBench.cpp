@@ -1,6 +1,7 @@
 #include "SpinBench.h"
 
 #include "DisplayWatch.h"
+#include "LaunchedProgram.h"
 #include "Median.h"
 #include "ProcessProbe.h"
 #include "ResultTable.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -34,89 +36,129 @@ constexpr int LoudLevel = 1000;
 constexpr int FewestFrames = 29;
 constexpr int MostFrames = 31;
 constexpr double StopMs = 1500;
-constexpr double StopToleranceMs = 20;
+constexpr double StopToleranceMs = 15;
 constexpr double SoundWithinMs = 30;
-constexpr double CpuTargetPercent = 5;
-
-QString milliseconds(double value)
-{
-    return QStringLiteral("%1 ms").arg(value, 0, 'f', 1);
-}
-
-// "worst (median m over n)" for figures where a higher one is worse.
-QString worstAndMedian(const std::vector<double> &values, const QString &unit)
-{
-    return QStringLiteral("%1%3 (median %2%3)")
-        .arg(*std::max_element(values.begin(), values.end()), 0, 'f', 1)
-        .arg(median(values), 0, 'f', 1)
-        .arg(unit);
-}
+constexpr double CpuTargetPercent = 3;
+constexpr double FirstFrameFromMs = 50;
+constexpr double FirstFrameToMs = 60;
+constexpr auto FirstFrameWithin = std::chrono::seconds(20);
+// The game's start settles within milliseconds: the stop timer and its
+// stopper armed at opening switch each other off.
+constexpr auto QuietStart = std::chrono::seconds(1);
 
 } // namespace
 
-SpinBench::SpinBench(const BenchSetup &setup, DisplayWatch &watch, const ProcessProbe &game)
-    : setup_(setup), watch_(watch), game_(game)
+SpinBench::SpinBench(const BenchSetup &setup, DisplayWatch &watch)
+    : setup_(setup), watch_(watch)
 {
     const auto sound = WavSound::read(QDir(setup_.assetsDir).filePath(QStringLiteral("spin.wav")));
     if (sound && sound->sampleRate() == SinkTap::SampleRate)
         soundLead_ = sound->firstSampleAtLeast(LoudLevel);
 }
 
-void SpinBench::run(int spins, ResultTable &results)
+void SpinBench::run(int rounds, int pullsPerGame, ResultTable &results)
 {
     SinkTap tap(setup_.sink);
-    const bool recording = tap.start();
-    std::vector<Spin> measured;
-    for (int pull = 0; pull < spins; ++pull) {
-        const auto spin = spinOnce(tap);
-        if (!spin) {
-            results.addFailure(QStringLiteral("Spin"), QString(), QStringLiteral("the reels never moved"));
-            return;
+    if (!tap.start() || !soundLead_) {
+        results.addFailure(QStringLiteral("Spin"), QString(),
+                           soundLead_ ? QStringLiteral("could not record the sink")
+                                      : QStringLiteral("spin.wav is not a 44.1 kHz sound with a loud part"));
+        return;
+    }
+    std::vector<Pulls> pulled(setup_.games.size());
+    for (int round = 1; round <= rounds; ++round) {
+        for (std::size_t i = 0; i < setup_.games.size(); ++i) {
+            QTextStream(stdout) << "round " << round << ", " << setup_.games[i].name << Qt::endl;
+            if (!playOneGame(setup_.games[i], pullsPerGame, tap, pulled[i])) {
+                results.addFailure(QStringLiteral("Spin, %1").arg(setup_.games[i].name), QString(),
+                                   QStringLiteral("no window, or the reels never moved"));
+                return;
+            }
         }
-        measured.push_back(*spin);
     }
     tap.stop();
+    for (std::size_t i = 0; i < setup_.games.size(); ++i)
+        report(setup_.games[i], i == 0, pulled[i], results);
+}
 
-    std::vector<double> frames, stopMs, cpuPercent, soundMs;
-    for (const Spin &spin : measured) {
-        frames.push_back(spin.animationFrames);
-        stopMs.push_back(spin.stopMs);
-        cpuPercent.push_back(spin.cpuPercent);
-        if (spin.soundMs)
-            soundMs.push_back(spin.soundMs->second);
+bool SpinBench::playOneGame(const Contender &game, int pulls, const SinkTap &tap, Pulls &pulled)
+{
+    const LaunchedProgram played(game.program, setup_.assetsDir, setup_.logFile);
+    const auto frame = watch_.waitForFirstFrame(setup_.windowSize, played.startedAt() + FirstFrameWithin);
+    if (!frame)
+        return false;
+    watch_.watchUntil(*frame + QuietStart);
+    const ProcessProbe probe(pid_t(played.pid()));
+    game_ = &probe;
+    for (int pull = 0; pull < pulls; ++pull) {
+        const auto spin = spinOnce(tap);
+        if (!spin)
+            return false;
+        (pull == 0 ? pulled.first : pulled.others).push_back(*spin);
     }
-    const auto [fewest, most] = std::minmax_element(frames.begin(), frames.end());
-    const double stopError = std::transform_reduce(stopMs.begin(), stopMs.end(), 0.0,
-                                                   [](double a, double b) { return std::max(a, b); },
-                                                   [](double ms) { return std::abs(ms - StopMs); });
-    const QString pulls = QStringLiteral(" (%1 pulls)").arg(spins);
-    results.addCheck(QStringLiteral("Spin: animation frames shown") + pulls,
-                     QStringLiteral("%1 to %2").arg(FewestFrames).arg(MostFrames),
-                     *fewest == *most ? QString::number(*fewest)
-                                      : QStringLiteral("%1 to %2").arg(*fewest).arg(*most),
-                     *fewest >= FewestFrames && *most <= MostFrames);
-    results.addCheck(QStringLiteral("Spin: stop shown after the click") + pulls,
-                     QStringLiteral("%1 ± %2 ms").arg(StopMs).arg(StopToleranceMs),
-                     QStringLiteral("%1 to %2 ms (median %3 ms)")
-                         .arg(*std::min_element(stopMs.begin(), stopMs.end()), 0, 'f', 1)
-                         .arg(*std::max_element(stopMs.begin(), stopMs.end()), 0, 'f', 1)
-                         .arg(median(stopMs), 0, 'f', 1),
-                     stopError <= StopToleranceMs);
-    const QString soundFigure = QStringLiteral("Spin: spin sound's start at the sink's output after the click") + pulls;
-    const QString soundTarget = QStringLiteral("≤ %1 ms").arg(SoundWithinMs);
-    if (!recording || !soundLead_ || soundMs.size() != measured.size()) {
-        results.addFailure(soundFigure, soundTarget,
-                           !recording   ? QStringLiteral("could not record the sink")
-                           : !soundLead_ ? QStringLiteral("spin.wav is not a 44.1 kHz sound with a loud part")
-                                         : QStringLiteral("a pull was not heard"));
+    game_ = nullptr;
+    return true;
+}
+
+// Worst and median of the first pulls, 95th percentile, worst and median
+// of the others.
+void SpinBench::report(const Contender &game, bool checked, const Pulls &pulled, ResultTable &results) const
+{
+    const auto figures = [&](const std::function<double(const Spin &)> &of, double &worst) {
+        std::vector<double> first, others;
+        for (const Spin &spin : pulled.first)
+            first.push_back(of(spin));
+        for (const Spin &spin : pulled.others)
+            others.push_back(of(spin));
+        worst = std::max(*std::max_element(first.begin(), first.end()),
+                         *std::max_element(others.begin(), others.end()));
+        return QStringLiteral("first pull %1 (median %2); others p95 %3, worst %4 (median %5)")
+            .arg(*std::max_element(first.begin(), first.end()), 0, 'f', 1)
+            .arg(median(first), 0, 'f', 1)
+            .arg(percentile(others, 95), 0, 'f', 1)
+            .arg(*std::max_element(others.begin(), others.end()), 0, 'f', 1)
+            .arg(median(others), 0, 'f', 1);
+    };
+    const auto add = [&](const QString &what, const QString &target, const QString &measured, bool met) {
+        const QString figure = QStringLiteral("Spin, %1: %2 (%3 + %4 pulls)")
+                                   .arg(game.name, what).arg(pulled.first.size()).arg(pulled.others.size());
+        if (checked)
+            results.addCheck(figure, target, measured, met);
+        else
+            results.addFigure(figure, measured);
+    };
+    const bool allHeard = std::all_of(pulled.first.begin(), pulled.first.end(), [](const Spin &s) { return bool(s.soundMs); })
+        && std::all_of(pulled.others.begin(), pulled.others.end(), [](const Spin &s) { return bool(s.soundMs); });
+    double worst = 0;
+    if (allHeard) {
+        const QString sound = figures([](const Spin &s) { return s.soundMs->second; }, worst);
+        add(QStringLiteral("spin sound at the sink after the click, ms"), QStringLiteral("≤ %1 ms").arg(SoundWithinMs),
+            sound, worst <= SoundWithinMs);
     } else {
-        results.addCheck(soundFigure, soundTarget, worstAndMedian(soundMs, QStringLiteral(" ms")),
-                         *std::max_element(soundMs.begin(), soundMs.end()) <= SoundWithinMs);
+        add(QStringLiteral("spin sound at the sink after the click, ms"), QStringLiteral("≤ %1 ms").arg(SoundWithinMs),
+            QStringLiteral("a pull was not heard"), false);
     }
-    results.addCheck(QStringLiteral("Spin: CPU from the click to the stop") + pulls,
-                     QStringLiteral("< %1 % of a core").arg(CpuTargetPercent),
-                     worstAndMedian(cpuPercent, QStringLiteral(" %")),
-                     *std::max_element(cpuPercent.begin(), cpuPercent.end()) < CpuTargetPercent);
+    const QString firstFrame = figures([](const Spin &s) { return s.firstFrameMs; }, worst);
+    double earliest = 1e9;
+    for (const auto *spins : {&pulled.first, &pulled.others})
+        for (const Spin &spin : *spins)
+            earliest = std::min(earliest, spin.firstFrameMs);
+    add(QStringLiteral("first reel frame after the click, ms"),
+        QStringLiteral("%1 to %2 ms").arg(FirstFrameFromMs).arg(FirstFrameToMs), firstFrame,
+        earliest >= FirstFrameFromMs && worst <= FirstFrameToMs);
+    const QString stopError = figures([](const Spin &s) { return std::abs(s.stopMs - StopMs); }, worst);
+    add(QStringLiteral("stop shown after the click, ms off 1500"), QStringLiteral("≤ %1 ms").arg(StopToleranceMs),
+        stopError, worst <= StopToleranceMs);
+    const QString cpu = figures([](const Spin &s) { return s.cpuPercent; }, worst);
+    add(QStringLiteral("CPU from the click to the stop, % of a core"), QStringLiteral("≤ %1 %").arg(CpuTargetPercent),
+        cpu, worst <= CpuTargetPercent);
+    const QString frames = figures([](const Spin &s) { return double(s.animationFrames); }, worst);
+    double fewest = 1e9;
+    for (const auto *spins : {&pulled.first, &pulled.others})
+        for (const Spin &spin : *spins)
+            fewest = std::min(fewest, double(spin.animationFrames));
+    add(QStringLiteral("animation frames shown"), QStringLiteral("%1 to %2").arg(FewestFrames).arg(MostFrames),
+        frames, fewest >= FewestFrames && worst <= MostFrames);
 }
 
 std::optional<SpinBench::Spin> SpinBench::spinOnce(const SinkTap &tap)
@@ -128,11 +170,11 @@ std::optional<SpinBench::Spin> SpinBench::spinOnce(const SinkTap &tap)
     watch_.watchUntil(BenchClock::now() + std::chrono::milliseconds(80));
     watch_.takeDrawings();
 
-    cpuSamples_ = {{BenchClock::now(), game_.cpuTime()}};
+    cpuSamples_ = {{BenchClock::now(), game_->cpuTime()}};
     const Instant click = watch_.release();
     while (BenchClock::now() < click + WatchTime) {
         watch_.watchUntil(BenchClock::now() + std::chrono::milliseconds(2));
-        cpuSamples_.push_back({BenchClock::now(), game_.cpuTime()});
+        cpuSamples_.push_back({BenchClock::now(), game_->cpuTime()});
     }
 
     const std::vector<Instant> frames = reelFrames();
@@ -142,6 +184,7 @@ std::optional<SpinBench::Spin> SpinBench::spinOnce(const SinkTap &tap)
     Spin spin;
     spin.animationFrames = int(frames.size()) - 1;
     spin.stopMs = millisecondsBetween(click, frames.back());
+    spin.firstFrameMs = millisecondsBetween(click, frames.front());
     spin.cpuPercent = std::chrono::duration<double>(cpuAt(frames.back()) - cpuSamples_.front().spent).count()
         / std::chrono::duration<double>(frames.back() - click).count() * 100;
     measureSound(tap, click, spin);
@@ -153,7 +196,7 @@ std::optional<SpinBench::Spin> SpinBench::spinOnce(const SinkTap &tap)
                         << (spin.soundMs ? QStringLiteral("%1 to %2 ms").arg(spin.soundMs->first, 0, 'f', 1)
                                                .arg(spin.soundMs->second, 0, 'f', 1)
                                          : QStringLiteral("not heard"))
-                        << ", its loud part " << (spin.loudPartMs ? milliseconds(*spin.loudPartMs) : QString())
+                        << ", its loud part " << (spin.loudPartMs ? QString::number(*spin.loudPartMs, 'f', 1) : QString()) << " ms"
                         << "; reel frames at (ms after the click) " << times.join(QLatin1Char(' '))
                         << Qt::endl;
     return spin;

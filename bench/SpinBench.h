@@ -13,14 +13,16 @@ class ProcessProbe;
 class ResultTable;
 class SinkTap;
 
-// Pulls of PULL! with the mouse, one after another in one game: the frames
-// the reels show, when they stop, when the spin sound reaches the sound
-// server's output, and what the game spends from the click to the stop.
+// Pulls of PULL! with the mouse: the frames the reels show, when they
+// stop, when the spin sound reaches the sound server's output, and what the
+// game spends from the click to the stop. Each round starts every build of
+// the game afresh, in turn, and pulls a few times; the first pull of a
+// fresh game is reported apart from the others.
 class SpinBench {
 public:
-    SpinBench(const BenchSetup &setup, DisplayWatch &watch, const ProcessProbe &game);
+    SpinBench(const BenchSetup &setup, DisplayWatch &watch);
 
-    void run(int spins, ResultTable &results);
+    void run(int rounds, int pullsPerGame, ResultTable &results);
 
 private:
     struct Spin {
@@ -31,7 +33,14 @@ private:
         // the first figure, no later than the second.
         std::optional<std::pair<double, double>> soundMs;
         std::optional<double> loudPartMs;
+        double firstFrameMs = 0;
     };
+    struct Pulls {
+        std::vector<Spin> first;
+        std::vector<Spin> others;
+    };
+    bool playOneGame(const Contender &game, int pulls, const SinkTap &tap, Pulls &pulled);
+    void report(const Contender &game, bool checked, const Pulls &pulled, ResultTable &results) const;
     struct CpuSample {
         Instant at;
         std::chrono::nanoseconds spent;
@@ -43,7 +52,7 @@ private:
 
     const BenchSetup &setup_;
     DisplayWatch &watch_;
-    const ProcessProbe &game_;
+    const ProcessProbe *game_ = nullptr;
     std::optional<std::size_t> soundLead_;
     std::vector<CpuSample> cpuSamples_;
 };

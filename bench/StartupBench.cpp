@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr double RatioTarget = 1.3;
+constexpr double BareRatioTarget = 1.3;
+constexpr double FloorRatioTarget = 1.05;
 constexpr auto FirstFrameWithin = std::chrono::seconds(20);
 // Long enough for a window to finish its start and settle.
 constexpr auto SettleTime = std::chrono::seconds(1);
@@ -43,30 +44,32 @@ bool StartupBench::startOnce(const QString &program, Start &start)
 void StartupBench::run(int rounds, ResultTable &results)
 {
     QTextStream out(stdout);
-    std::vector<double> gameMs, bareMs, gameCpuMs, bareCpuMs, gameMiB, bareMiB;
+    std::vector<Contender> programs{{QStringLiteral("bare window"), setup_.bareWindow},
+                                    {QStringLiteral("floor window"), setup_.floorWindow}};
+    programs.insert(programs.end(), setup_.games.begin(), setup_.games.end());
+    std::vector<Starts> starts(programs.size());
     double leastShown = 1;
-    // In turn, so that whatever else the machine does weighs on both alike;
-    // the first round only brings both programs into the file cache.
+    // In turn, so that whatever else the machine does weighs on all alike;
+    // the first round only brings the programs into the file cache.
     for (int round = 0; round <= rounds; ++round) {
         QStringList line;
-        for (const bool isGame : {true, false}) {
-            const QString name = isGame ? QStringLiteral("game") : QStringLiteral("bare window");
+        for (std::size_t i = 0; i < programs.size(); ++i) {
             Start start;
-            if (!startOnce(isGame ? setup_.game : setup_.bareWindow, start)) {
+            if (!startOnce(programs[i].program, start)) {
                 results.addFailure(QStringLiteral("Start-up"), QString(),
-                                   QStringLiteral("the %1 showed no window").arg(name));
+                                   QStringLiteral("the %1 showed no window").arg(programs[i].name));
                 return;
             }
             line << QStringLiteral("%1 %2 ms (CPU %3 ms), %4 MiB")
-                        .arg(name)
+                        .arg(programs[i].name)
                         .arg(start.toFirstFrameMs, 0, 'f', 1)
                         .arg(start.cpuMs, 0, 'f', 1)
                         .arg(start.residentMiB, 0, 'f', 1);
             if (round == 0)
                 continue;
-            (isGame ? gameMs : bareMs).push_back(start.toFirstFrameMs);
-            (isGame ? gameCpuMs : bareCpuMs).push_back(start.cpuMs);
-            (isGame ? gameMiB : bareMiB).push_back(start.residentMiB);
+            starts[i].ms.push_back(start.toFirstFrameMs);
+            starts[i].cpuMs.push_back(start.cpuMs);
+            starts[i].mib.push_back(start.residentMiB);
             leastShown = std::min(leastShown, start.shownShare);
         }
         out << (round == 0 ? QStringLiteral("warm-up") : QStringLiteral("round %1").arg(round)) << ": "
@@ -74,25 +77,32 @@ void StartupBench::run(int rounds, ResultTable &results)
     }
     out << "least share of non-black pixels a second after the first frame: " << leastShown << Qt::endl;
 
-    const double timeRatio = median(gameMs) / median(bareMs);
-    const double memoryRatio = median(gameMiB) / median(bareMiB);
-    const QString ratioTarget = QStringLiteral("≤ %1×").arg(RatioTarget, 0, 'f', 1);
     const QString ofRounds = QStringLiteral(" (median of %1)").arg(rounds);
-    results.addFigure(QStringLiteral("Start to first frame, game") + ofRounds,
-                      QStringLiteral("%1 ms").arg(median(gameMs), 0, 'f', 1));
-    results.addFigure(QStringLiteral("Start to first frame, bare 499×380 Qt window") + ofRounds,
-                      QStringLiteral("%1 ms").arg(median(bareMs), 0, 'f', 1));
-    results.addCheck(QStringLiteral("Start-up, game ÷ bare window"), ratioTarget,
-                     QStringLiteral("%1×").arg(timeRatio, 0, 'f', 2), timeRatio <= RatioTarget);
-    results.addFigure(QStringLiteral("CPU time up to the first frame, game ÷ bare window"),
-                      QStringLiteral("%1 ms ÷ %2 ms = %3×")
-                          .arg(median(gameCpuMs), 0, 'f', 1)
-                          .arg(median(bareCpuMs), 0, 'f', 1)
-                          .arg(median(gameCpuMs) / median(bareCpuMs), 0, 'f', 2));
-    results.addFigure(QStringLiteral("Resident memory 1 s after the first frame, game") + ofRounds,
-                      QStringLiteral("%1 MiB").arg(median(gameMiB), 0, 'f', 1));
-    results.addFigure(QStringLiteral("Resident memory 1 s after the first frame, bare window") + ofRounds,
-                      QStringLiteral("%1 MiB").arg(median(bareMiB), 0, 'f', 1));
-    results.addCheck(QStringLiteral("Resident memory, game ÷ bare window"), ratioTarget,
-                     QStringLiteral("%1×").arg(memoryRatio, 0, 'f', 2), memoryRatio <= RatioTarget);
+    for (std::size_t i = 0; i < programs.size(); ++i) {
+        results.addFigure(QStringLiteral("Start-up, %1: first frame, CPU, resident memory").arg(programs[i].name)
+                              + ofRounds,
+                          QStringLiteral("%1 ms, %2 ms, %3 MiB")
+                              .arg(median(starts[i].ms), 0, 'f', 1)
+                              .arg(median(starts[i].cpuMs), 0, 'f', 1)
+                              .arg(median(starts[i].mib), 0, 'f', 1));
+    }
+    const Starts &bare = starts[0];
+    const Starts &floor = starts[1];
+    for (std::size_t i = 2; i < programs.size(); ++i) {
+        const bool isGame = i == 2;
+        const auto compare = [&](const QString &what, const std::vector<double> &game,
+                                 const std::vector<double> &against, const QString &againstName, double target) {
+            const double ratio = median(game) / median(against);
+            const QString figure = QStringLiteral("%1, %2 ÷ %3").arg(what, programs[i].name, againstName);
+            const QString measured = QStringLiteral("%1×").arg(ratio, 0, 'f', 2);
+            if (isGame)
+                results.addCheck(figure, QStringLiteral("≤ %1×").arg(target, 0, 'f', 2), measured, ratio <= target);
+            else
+                results.addFigure(figure, measured);
+        };
+        compare(QStringLiteral("Start to first frame"), starts[i].ms, floor.ms, QStringLiteral("floor"), FloorRatioTarget);
+        compare(QStringLiteral("Start to first frame"), starts[i].ms, bare.ms, QStringLiteral("bare"), BareRatioTarget);
+        compare(QStringLiteral("Resident memory"), starts[i].mib, floor.mib, QStringLiteral("floor"), FloorRatioTarget);
+        compare(QStringLiteral("Resident memory"), starts[i].mib, bare.mib, QStringLiteral("bare"), BareRatioTarget);
+    }
 }

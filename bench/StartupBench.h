@@ -2,12 +2,16 @@
 
 #include "BenchSetup.h"
 
+#include <vector>
+
 class DisplayWatch;
 class ResultTable;
 
-// Start-up of the game against a bare Qt window of the same size, started
-// in turn within one run: the time from making the process to the first
-// drawing into its window, and the resident memory a second after.
+// Start-up of the game and its trial builds against a bare Qt window of the
+// same size and the game's window without sound (the floor), started in
+// turn within one run: the time from making the process to the first
+// drawing into its window, the CPU time up to then, and the resident memory
+// a second after.
 class StartupBench {
 public:
     StartupBench(const BenchSetup &setup, DisplayWatch &watch);
@@ -20,6 +24,11 @@ private:
         double cpuMs = 0;
         double residentMiB = 0;
         double shownShare = 0;
+    };
+    struct Starts {
+        std::vector<double> ms;
+        std::vector<double> cpuMs;
+        std::vector<double> mib;
     };
     bool startOnce(const QString &program, Start &start);
 

@@ -17,23 +17,19 @@
 
 namespace {
 
-// The game's start settles within milliseconds: the stop timer and its
-// stopper armed at opening switch each other off.
 constexpr auto QuietStart = std::chrono::seconds(1);
 
-// The idle time after the quiet start, then the pulls, in one run of the game.
-void measurePlay(const BenchSetup &setup, DisplayWatch &watch, int spins, ResultTable &results)
+// Ten idle seconds of the game after its quiet start.
+void measureIdle(const BenchSetup &setup, DisplayWatch &watch, ResultTable &results)
 {
-    const LaunchedProgram played(setup.game, setup.assetsDir, setup.logFile);
+    const LaunchedProgram played(setup.game().program, setup.assetsDir, setup.logFile);
     const auto frame = watch.waitForFirstFrame(setup.windowSize, played.startedAt() + std::chrono::seconds(20));
     if (!frame) {
-        results.addFailure(QStringLiteral("Idle and spin"), QString(), QStringLiteral("the game showed no window"));
+        results.addFailure(QStringLiteral("Idle"), QString(), QStringLiteral("the game showed no window"));
         return;
     }
     watch.watchUntil(*frame + QuietStart);
-    const ProcessProbe probe(pid_t(played.pid()));
-    IdleBench(watch, probe).run(results);
-    SpinBench(setup, watch, probe).run(spins, results);
+    IdleBench(watch, ProcessProbe(pid_t(played.pid()))).run(results);
 }
 
 } // namespace
@@ -48,9 +44,15 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     const QCommandLineOption game(QStringLiteral("game"), QStringLiteral("The game's program."),
                                   QStringLiteral("path"));
+    const QCommandLineOption trial(QStringLiteral("trial"),
+                                   QStringLiteral("A trial build of the game to measure beside it, as name=path."),
+                                   QStringLiteral("name=path"));
     const QCommandLineOption bare(QStringLiteral("bare-window"),
                                   QStringLiteral("The bare window program to compare start-up with."),
                                   QStringLiteral("path"));
+    const QCommandLineOption floor(QStringLiteral("floor-window"),
+                                   QStringLiteral("The game's window without sound, to compare with."),
+                                   QStringLiteral("path"));
     const QCommandLineOption assets(QStringLiteral("assets"),
                                     QStringLiteral("The folder of pictures and sounds to start in."),
                                     QStringLiteral("folder"));
@@ -61,15 +63,26 @@ int main(int argc, char *argv[])
     const QCommandLineOption rounds(QStringLiteral("rounds"),
                                     QStringLiteral("Starts of each program, taken in turn."),
                                     QStringLiteral("count"), QStringLiteral("20"));
-    const QCommandLineOption spins(QStringLiteral("spins"), QStringLiteral("Pulls of PULL!, one after another."),
-                                   QStringLiteral("count"), QStringLiteral("5"));
+    const QCommandLineOption games(QStringLiteral("games"),
+                                   QStringLiteral("Fresh starts of each build of the game for the pulls."),
+                                   QStringLiteral("count"), QStringLiteral("4"));
+    const QCommandLineOption spins(QStringLiteral("spins"), QStringLiteral("Pulls of PULL! in each fresh game."),
+                                   QStringLiteral("count"), QStringLiteral("6"));
     const QCommandLineOption startupOnly(QStringLiteral("startup-only"),
                                          QStringLiteral("Measure start-up only, e.g. of a trial build."));
-    parser.addOptions({game, bare, assets, log, sink, rounds, spins, startupOnly});
+    parser.addOptions({game, trial, bare, floor, assets, log, sink, rounds, games, spins, startupOnly});
     parser.process(app);
-    const BenchSetup setup{parser.value(game), parser.value(bare), parser.value(assets),
-                           parser.value(log), parser.value(sink)};
-    if (setup.game.isEmpty() || setup.bareWindow.isEmpty() || setup.assetsDir.isEmpty())
+    BenchSetup setup;
+    setup.games.push_back({QStringLiteral("game (ALSA)"), parser.value(game)});
+    for (const QString &named : parser.values(trial))
+        setup.games.push_back({named.section(QLatin1Char('='), 0, 0), named.section(QLatin1Char('='), 1)});
+    setup.bareWindow = parser.value(bare);
+    setup.floorWindow = parser.value(floor);
+    setup.assetsDir = parser.value(assets);
+    setup.logFile = parser.value(log);
+    setup.sink = parser.value(sink);
+    if (setup.game().program.isEmpty() || setup.bareWindow.isEmpty() || setup.floorWindow.isEmpty()
+        || setup.assetsDir.isEmpty())
         parser.showHelp(EXIT_FAILURE);
 
     QTextStream out(stdout);
@@ -82,8 +95,11 @@ int main(int argc, char *argv[])
     ResultTable results;
     StartupBench(setup, watch).run(std::max(1, parser.value(rounds).toInt()), results);
 
-    if (!parser.isSet(startupOnly))
-        measurePlay(setup, watch, std::max(1, parser.value(spins).toInt()), results);
+    if (!parser.isSet(startupOnly)) {
+        measureIdle(setup, watch, results);
+        SpinBench(setup, watch).run(std::max(1, parser.value(games).toInt()),
+                                    std::max(2, parser.value(spins).toInt()), results);
+    }
 
     out << Qt::endl << results.markdown() << Qt::endl;
     out << Qt::endl << (results.misses() ? QStringLiteral("%1 missed").arg(results.misses())

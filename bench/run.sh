@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Measures the game's start-up, idle and spin on a private X server (:71)
 # and a private PulseAudio server, stopping both afterwards:
-#   bench/run.sh BUILD_DIR [--rounds N]
+#   bench/run.sh BUILD_DIR [--rounds N] [--games N] [--spins N]
+# The game is measured beside its trial builds (other ways to play its
+# sounds) and beside the floor window (its own window without sound).
 set -euo pipefail
 build=$(cd "$1" && pwd)
 shift
@@ -23,7 +25,11 @@ trap '"$support/stop-pulseaudio.sh" "$state/pulse"; "$support/stop-xvfb.sh" "$st
 DISPLAY=":$display" QT_QPA_PLATFORM=xcb PULSE_SERVER="unix:$state/pulse/native" \
     "$build/bench/quorvels_bench" \
     --game "$build/ui/quorvels" \
+    --trial "SDL2_mixer (before)=$build/bench/candidates/bench_trial_mixer" \
+    --trial "SDL2 queue=$build/bench/candidates/bench_trial_sdl" \
+    --trial "libpulse-simple=$build/bench/candidates/bench_trial_pulse" \
     --bare-window "$build/bench/bench_bare_window" \
+    --floor-window "$build/bench/candidates/bench_floor_window" \
     --assets "$source_dir/assets" \
     --log "$state/programs.log" \
     "$@"

@@ -1,6 +1,6 @@
 #include "DialogFatalErrorReporter.h"
 #include "Form1.h"
-#include "MixerSoundPlayer.h"
+#include "GameSound.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -38,7 +38,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvels.SlotMachine"));
 
     DialogFatalErrorReporter fatal;
-    auto *window = new Form1(std::make_unique<MixerSoundPlayer>(), fatal);
+    auto *window = new Form1(makeGameSoundPlayer(), fatal);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         window->move(screen->availableGeometry().center() - window->rect().center());
     window->show();

@@ -5,7 +5,7 @@
 #include "Form1.h"
 #include "GameProcess.h"
 #include "MachineState.h"
-#include "MixerSoundPlayer.h"
+#include "GameSound.h"
 #include "PictureBox.h"
 #include "RecordingFatalErrors.h"
 #include "Recording.h"
@@ -250,7 +250,7 @@ void DamagedSoundsTest::brokenWinSoundIsLeftOutOfEveryWin()
     QTest::failOnWarning(warning);
 
     RecordingFatalErrors fatal;
-    const std::unique_ptr<Form1> window = std::make_unique<Form1>(std::make_unique<MixerSoundPlayer>(), fatal);
+    const std::unique_ptr<Form1> window = std::make_unique<Form1>(makeGameSoundPlayer(), fatal);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));

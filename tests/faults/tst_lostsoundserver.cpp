@@ -20,8 +20,10 @@ private Q_SLOTS:
 
     void noSoundServerAtTheStartTheGamePlaysSilently();
     void soundServerKilledDuringASpinTheGamePlaysOn();
+    void soundServerStartedLaterIsFound();
 
 private:
+    static pid_t startServer(const QString &stateDir);
     static QProcessEnvironment gameEnvironment(const QString &pulseServer);
     static void pullSpinsAndStopsInTime(GameProcess &game, const std::function<void()> &midSpin = {});
     static int gameStreams(const QString &pulseServer, qint64 gamePid);
@@ -39,8 +41,8 @@ QProcessEnvironment LostSoundServerTest::gameEnvironment(const QString &pulseSer
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("PULSE_SERVER"), pulseServer);
-    // SDL picks its own driver, as on a player's machine.
-    environment.remove(QStringLiteral("SDL_AUDIODRIVER"));
+    // Nor may the game find a PipeWire server of the machine's.
+    environment.insert(QStringLiteral("PIPEWIRE_RUNTIME_DIR"), pulseServer.mid(5) + QStringLiteral(".no-pipewire"));
     return environment;
 }
 
@@ -73,26 +75,34 @@ void LostSoundServerTest::noSoundServerAtTheStartTheGamePlaysSilently()
         if (QTest::currentTestFailed())
             return;
     }
-    // Told once, not at every sound.
-    QVERIFY(game.errorOutput().count(QStringLiteral("No audio device")) <= 1);
+    // Told once, not at every sound, and nothing more: the sound system's
+    // own complaints would be many lines at every try.
+    const QString told = game.errorOutput();
+    QCOMPARE(told.count(QStringLiteral("No audio device")), 1);
+    QVERIFY2(!told.contains(QStringLiteral("ALSA lib")), qPrintable(told));
+}
+
+// A sound server of the test's own (PulseAudio, or PipeWire where only that
+// is installed), as the shared one must live on;
+// its process id, or 0 if it did not start.
+pid_t LostSoundServerTest::startServer(const QString &stateDir)
+{
+    QProcess starter;
+    starter.start(QStringLiteral(QUORVELS_TEST_SUPPORT_DIR "/start-" QUORVELS_PRIVATE_SOUND_SERVER ".sh"), {stateDir});
+    if (!starter.waitForFinished(20000) || starter.exitCode() != 0)
+        return 0;
+    QFile pidFile(stateDir + QStringLiteral("/server.pid"));
+    return pidFile.open(QIODevice::ReadOnly) ? pid_t(pidFile.readAll().trimmed().toLongLong()) : 0;
 }
 
 void LostSoundServerTest::soundServerKilledDuringASpinTheGamePlaysOn()
 {
-    // A server of this test's own, as the shared one must live on.
     QTemporaryDir serverDir;
     QVERIFY(serverDir.isValid());
-    const QString support = QStringLiteral(QUORVELS_TEST_SUPPORT_DIR);
     const auto stopServer = qScopeGuard([&] {
-        GameProcess::run(support + QStringLiteral("/stop-pulseaudio.sh"), {serverDir.path()});
+        GameProcess::run(QStringLiteral(QUORVELS_TEST_SUPPORT_DIR "/stop-" QUORVELS_PRIVATE_SOUND_SERVER ".sh"), {serverDir.path()});
     });
-    QProcess starter;
-    starter.start(support + QStringLiteral("/start-pulseaudio.sh"), {serverDir.path()});
-    QVERIFY(starter.waitForFinished(20000));
-    QCOMPARE(starter.exitCode(), 0);
-    QFile pidFile(serverDir.filePath(QStringLiteral("pulseaudio.pid")));
-    QVERIFY(pidFile.open(QIODevice::ReadOnly));
-    const pid_t serverPid = pid_t(pidFile.readAll().trimmed().toLongLong());
+    const pid_t serverPid = startServer(serverDir.path());
     QVERIFY(serverPid > 0);
     const QString server = "unix:" + serverDir.filePath(QStringLiteral("native"));
 
@@ -110,6 +120,33 @@ void LostSoundServerTest::soundServerKilledDuringASpinTheGamePlaysOn()
         return;
     QCOMPARE(streamsAtTheKill, 1);
     pullSpinsAndStopsInTime(game);
+}
+
+// A sound server that comes up after the game (a desktop session starting
+// late, a server restarted): the game finds it at a later pull, and told of
+// the missing server once only.
+void LostSoundServerTest::soundServerStartedLaterIsFound()
+{
+    QTemporaryDir serverDir;
+    QVERIFY(serverDir.isValid());
+    const auto stopServer = qScopeGuard([&] {
+        GameProcess::run(QStringLiteral(QUORVELS_TEST_SUPPORT_DIR "/stop-" QUORVELS_PRIVATE_SOUND_SERVER ".sh"), {serverDir.path()});
+    });
+    const QString server = "unix:" + serverDir.filePath(QStringLiteral("native"));
+    GameProcess game(GameProcess::builtGame(), folder_->path(), gameEnvironment(server));
+    QVERIFY2(game.start(), "the game's window did not appear");
+    QTest::qWait(300);
+    pullSpinsAndStopsInTime(game);
+    if (QTest::currentTestFailed())
+        return;
+
+    QVERIFY(startServer(serverDir.path()) > 0);
+    int streamsMidSpin = -1;
+    pullSpinsAndStopsInTime(game, [&] { streamsMidSpin = gameStreams(server, game.processId()); });
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(streamsMidSpin, 1);
+    QCOMPARE(game.errorOutput().count(QStringLiteral("No audio device")), 1);
 }
 
 QTEST_GUILESS_MAIN(LostSoundServerTest)

@@ -101,7 +101,8 @@ void DebianPackageTest::packageDeclaresWhatTheGameNeeds_data()
     QTest::addColumn<QString>("needed");
     QTest::newRow("Qt Widgets") << "Depends" << "libqt6widgets6";
     QTest::newRow("Qt Gui, with the GIF reader and the X platform") << "Depends" << "libqt6gui6";
-    QTest::newRow("SDL2_mixer") << "Depends" << "libsdl2-mixer-2.0-0";
+    QTest::newRow("ALSA") << "Depends" << "libasound2";
+    QTest::newRow("libsndfile") << "Depends" << "libsndfile1";
     QTest::newRow("the fonts the windows were drawn with") << "Recommends" << "fonts-liberation2";
     QTest::newRow("listed among the games") << "Section" << "games";
 }

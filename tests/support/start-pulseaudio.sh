@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts a private PulseAudio server whose only sink is a null sink named
-# testsink, listening on STATE_DIR/native: start-pulseaudio.sh STATE_DIR
+# testsink, listening on STATE_DIR/native, its process id in
+# STATE_DIR/server.pid: start-pulseaudio.sh STATE_DIR
 set -euo pipefail
 state=$1
 rm -rf "$state"
@@ -13,7 +14,7 @@ setsid pulseaudio -n --daemonize=no --exit-idle-time=-1 --system=false --disallo
     -L "module-null-sink sink_name=testsink rate=44100 channels=2" \
     -L "module-always-sink" \
     >"$state/pulseaudio.log" 2>&1 < /dev/null &
-echo $! > "$state/pulseaudio.pid"
+echo $! > "$state/server.pid"
 for _ in $(seq 100); do
     if PULSE_SERVER="unix:$state/native" pactl info >/dev/null 2>&1; then
         PULSE_SERVER="unix:$state/native" pactl set-default-sink testsink

@@ -1,10 +1,11 @@
-#include "MixerSoundPlayer.h"
+#include "GameSound.h"
 #include "Recording.h"
 #include "TestSink.h"
 #include "ToneFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -16,9 +17,10 @@
 
 Q_DECLARE_METATYPE(std::optional<QByteArray>)
 
-// The player against a real PulseAudio server: every sound is recorded from
-// the test sink's monitor and measured.
-class MixerSoundPlayerTest : public QObject {
+// The game's sound player against a real sound server (PulseAudio, or
+// PipeWire's pulse server): every sound is recorded from the test sink's
+// monitor and measured.
+class SoundPlayerTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -34,13 +36,15 @@ private Q_SLOTS:
     void audioStreamIsOpenOnlyWhileASoundPlays();
     void unplayableFileWarnsOnceAndTheGameGoesOn_data();
     void unplayableFileWarnsOnceAndTheGameGoesOn();
+    void replacedFilePlaysAsItNowIs();
+    void quittingWhileASoundPlaysEndsItAtOnce();
 
 private:
     static int playerStreams();
 
     QTemporaryDir folder_;
     std::unique_ptr<TestSink> sink_;
-    std::unique_ptr<MixerSoundPlayer> player_;
+    std::unique_ptr<SoundPlayer> player_;
 };
 
 namespace {
@@ -65,6 +69,8 @@ constexpr int EndsLaterByAtMostMs = 300;
 constexpr int SettleMs = 700;
 constexpr int DeviceClosesWithinMs = 5000;
 constexpr int StreamGoesWithinMs = 1000;
+// Ending a sound and closing its stream, with room for a busy machine.
+constexpr int QuitWithinMs = 300;
 // Digital silence stays at zero; this leaves room for nothing but rounding.
 constexpr double QuietRms = 30;
 
@@ -76,7 +82,7 @@ bool holdsTone(const Recording &recording, double hertz, int fromMs, int toMs)
 
 } // namespace
 
-void MixerSoundPlayerTest::initTestCase()
+void SoundPlayerTest::initTestCase()
 {
     QVERIFY2(qEnvironmentVariableIsSet("PULSE_SERVER"),
              "needs the private PulseAudio server that ctest starts");
@@ -88,21 +94,20 @@ void MixerSoundPlayerTest::initTestCase()
     QVERIFY2(sink_->keepAwake(), "cannot record the test sink");
 }
 
-// A fresh player for every test, as the game's window would make one: this
-// also shows that players made one after another each get the device.
-void MixerSoundPlayerTest::init()
+// A fresh player for every test, as the game's window would make one.
+void SoundPlayerTest::init()
 {
     QTest::failOnWarning(QRegularExpression(".*"));
-    player_ = std::make_unique<MixerSoundPlayer>();
+    player_ = makeGameSoundPlayer();
 }
 
-void MixerSoundPlayerTest::cleanup()
+void SoundPlayerTest::cleanup()
 {
     player_.reset();
 }
 
 // Streams this process has open on the sound server.
-int MixerSoundPlayerTest::playerStreams()
+int SoundPlayerTest::playerStreams()
 {
     QProcess pactl;
     pactl.start("pactl", {"list", "sink-inputs"});
@@ -113,7 +118,7 @@ int MixerSoundPlayerTest::playerStreams()
     return int(QString::fromUtf8(pactl.readAllStandardOutput()).count(ownProcess));
 }
 
-void MixerSoundPlayerTest::playedSoundIsHeardAtOnceAndToItsEnd()
+void SoundPlayerTest::playedSoundIsHeardAtOnceAndToItsEnd()
 {
     QVERIFY(sink_->startRecording());
     const int playedAt = sink_->recordedMs();
@@ -132,7 +137,7 @@ void MixerSoundPlayerTest::playedSoundIsHeardAtOnceAndToItsEnd()
     QVERIFY(holdsTone(recording, Low.hertz, *start + 20, *end - 20));
 }
 
-void MixerSoundPlayerTest::mutedSoundIsSilentAndUnmutingBringsSoundBack()
+void SoundPlayerTest::mutedSoundIsSilentAndUnmutingBringsSoundBack()
 {
     QVERIFY(sink_->startRecording());
     const int mutedAt = sink_->recordedMs();
@@ -152,7 +157,7 @@ void MixerSoundPlayerTest::mutedSoundIsSilentAndUnmutingBringsSoundBack()
     QVERIFY(holdsTone(recording, High.hertz, *start + 20, *start + High.milliseconds - 40));
 }
 
-void MixerSoundPlayerTest::newPlayEndsTheSoundBeforeIt_data()
+void SoundPlayerTest::newPlayEndsTheSoundBeforeIt_data()
 {
     QTest::addColumn<QString>("firstName");
     QTest::addColumn<QString>("secondName");
@@ -170,7 +175,7 @@ void MixerSoundPlayerTest::newPlayEndsTheSoundBeforeIt_data()
         << MediumLow.hertz << MediumLow.hertz << MediumLow.milliseconds << 400;
 }
 
-void MixerSoundPlayerTest::newPlayEndsTheSoundBeforeIt()
+void SoundPlayerTest::newPlayEndsTheSoundBeforeIt()
 {
     QFETCH(QString, firstName);
     QFETCH(QString, secondName);
@@ -200,7 +205,7 @@ void MixerSoundPlayerTest::newPlayEndsTheSoundBeforeIt()
     QVERIFY(holdsTone(recording, secondHertz, switchAt + 100, *end - 20));
 }
 
-void MixerSoundPlayerTest::audioStreamIsOpenOnlyWhileASoundPlays_data()
+void SoundPlayerTest::audioStreamIsOpenOnlyWhileASoundPlays_data()
 {
     QTest::addColumn<bool>("muted");
     QTest::newRow("heard") << false;
@@ -209,19 +214,19 @@ void MixerSoundPlayerTest::audioStreamIsOpenOnlyWhileASoundPlays_data()
 }
 
 // An open device mixes silence all the time, so an idle game keeps none.
-void MixerSoundPlayerTest::audioStreamIsOpenOnlyWhileASoundPlays()
+void SoundPlayerTest::audioStreamIsOpenOnlyWhileASoundPlays()
 {
     QFETCH(bool, muted);
     QTRY_COMPARE_WITH_TIMEOUT(playerStreams(), 0, StreamGoesWithinMs);
     player_->setMute(muted);
     for (int round = 0; round < 2; ++round) {
         player_->play(High.name);
-        QCOMPARE(playerStreams(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(playerStreams(), 1, StreamGoesWithinMs);
         QTRY_COMPARE_WITH_TIMEOUT(playerStreams(), 0, DeviceClosesWithinMs);
     }
 }
 
-void MixerSoundPlayerTest::unplayableFileWarnsOnceAndTheGameGoesOn_data()
+void SoundPlayerTest::unplayableFileWarnsOnceAndTheGameGoesOn_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<std::optional<QByteArray>>("contents");
@@ -232,7 +237,7 @@ void MixerSoundPlayerTest::unplayableFileWarnsOnceAndTheGameGoesOn_data()
 
 // Like any new name, one that cannot play ends the sound before it; the
 // player says so once and plays the name as soon as the file holds a sound.
-void MixerSoundPlayerTest::unplayableFileWarnsOnceAndTheGameGoesOn()
+void SoundPlayerTest::unplayableFileWarnsOnceAndTheGameGoesOn()
 {
     QFETCH(QString, name);
     QFETCH(std::optional<QByteArray>, contents);
@@ -270,5 +275,52 @@ void MixerSoundPlayerTest::unplayableFileWarnsOnceAndTheGameGoesOn()
     QVERIFY(holdsTone(recording, High.hertz, *fixedStart + 20, *fixedStart + High.milliseconds - 40));
 }
 
-QTEST_GUILESS_MAIN(MixerSoundPlayerTest)
-#include "tst_mixersoundplayer.moc"
+// The game reads its pictures afresh at every use, and its sounds too: a
+// player that kept sounds by name would play the old tone again.
+void SoundPlayerTest::replacedFilePlaysAsItNowIs()
+{
+    constexpr const char *Name = "replaced.wav";
+    QVERIFY(writeToneFile(Name, Low.hertz, Low.milliseconds));
+    QVERIFY(sink_->startRecording());
+    const int firstAt = sink_->recordedMs();
+    player_->play(Name);
+    QTest::qWait(Low.milliseconds + SettleMs);
+    QVERIFY(writeToneFile(Name, High.hertz, High.milliseconds));
+    const int secondAt = sink_->recordedMs();
+    player_->play(Name);
+    QTest::qWait(High.milliseconds + SettleMs);
+    const Recording recording = sink_->stopRecording();
+
+    const std::optional<int> first = recording.firstLoudMs(firstAt);
+    const std::optional<int> second = recording.firstLoudMs(secondAt);
+    QVERIFY2(first && second, "a sound was not heard");
+    QVERIFY(holdsTone(recording, Low.hertz, *first + 20, *first + Low.milliseconds - 40));
+    QVERIFY2(holdsTone(recording, High.hertz, *second + 20, *second + High.milliseconds - 40),
+             "the second play did not play the file as it now is");
+}
+
+// The window closing in the middle of a sound: the player goes at once,
+// takes its stream off the server and leaves nothing playing behind it.
+void SoundPlayerTest::quittingWhileASoundPlaysEndsItAtOnce()
+{
+    QVERIFY(sink_->startRecording());
+    player_->play(LongLow.name);
+    QTest::qWait(400);
+    QCOMPARE(playerStreams(), 1);
+    QElapsedTimer clock;
+    clock.start();
+    player_.reset();
+    QVERIFY2(clock.elapsed() < QuitWithinMs, qPrintable(QString("quitting took %1 ms").arg(clock.elapsed())));
+    const int quitAt = sink_->recordedMs();
+    QTRY_COMPARE_WITH_TIMEOUT(playerStreams(), 0, StreamGoesWithinMs);
+    QTest::qWait(SettleMs);
+    const Recording recording = sink_->stopRecording();
+
+    const std::optional<int> start = recording.firstLoudMs();
+    QVERIFY2(start, "nothing was heard before quitting");
+    QVERIFY2(recording.rms(quitAt + EndsLaterByAtMostMs, recording.lengthMs()) < QuietRms,
+             "the sound went on after the player had gone");
+}
+
+QTEST_GUILESS_MAIN(SoundPlayerTest)
+#include "tst_soundplayer.moc"

@@ -1,0 +1,17 @@
+#include "GameSound.h"
+
+namespace {
+
+// The floor the game is measured against: its own window, without sound.
+class SilentSoundPlayer final : public SoundPlayer {
+public:
+    void setMute(bool) override {}
+    void play(std::string_view) override {}
+};
+
+} // namespace
+
+std::unique_ptr<SoundPlayer> makeGameSoundPlayer()
+{
+    return std::make_unique<SilentSoundPlayer>();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "AudioOutput.h"
+
+typedef struct pa_simple pa_simple;
+
+// A trial output: a stream straight on the PulseAudio server (or
+// PipeWire's pulse server) through libpulse's simple interface.
+class PulseOutput final : public AudioOutput {
+public:
+    ~PulseOutput() override;
+
+    bool open(const SoundFormat &format) override;
+    bool write(std::span<const std::int16_t> samples) override;
+    std::chrono::milliseconds playOut() override;
+    void drop() override;
+    void close() override;
+    std::string error() const override;
+
+private:
+    pa_simple *stream_ = nullptr;
+    std::string error_;
+};

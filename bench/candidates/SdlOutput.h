@@ -1,0 +1,24 @@
+#pragma once
+
+#include "AudioOutput.h"
+
+#include <cstdint>
+
+// A trial output: SDL2's audio without SDL2_mixer, fed through SDL's queue.
+class SdlOutput final : public AudioOutput {
+public:
+    ~SdlOutput() override;
+
+    bool open(const SoundFormat &format) override;
+    bool write(std::span<const std::int16_t> samples) override;
+    std::chrono::milliseconds playOut() override;
+    void drop() override;
+    void close() override;
+    std::string error() const override;
+
+private:
+    std::uint32_t device_ = 0;
+    bool started_ = false;
+    SoundFormat format_;
+    std::string error_;
+};

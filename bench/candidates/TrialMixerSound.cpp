@@ -1,0 +1,9 @@
+#include "GameSound.h"
+
+#include "MixerSoundPlayer.h"
+
+// The player the game had before: SDL2_mixer on the window's thread.
+std::unique_ptr<SoundPlayer> makeGameSoundPlayer()
+{
+    return std::make_unique<MixerSoundPlayer>();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "AudioOutput.h"
+
+typedef struct _snd_pcm snd_pcm_t;
+
+// A stream on ALSA's default device. On a desktop that is the sound
+// server's (PulseAudio or PipeWire, through their ALSA plugins), elsewhere
+// the sound card itself, so one path plays everywhere; libasound loads the
+// server's client library only when the first stream opens.
+class AlsaOutput final : public AudioOutput {
+public:
+    AlsaOutput();
+    ~AlsaOutput() override;
+    AlsaOutput(const AlsaOutput &) = delete;
+    AlsaOutput &operator=(const AlsaOutput &) = delete;
+
+    bool open(const SoundFormat &format) override;
+    bool write(std::span<const std::int16_t> samples) override;
+    std::chrono::milliseconds playOut() override;
+    void drop() override;
+    void close() override;
+    std::string error() const override;
+
+private:
+    snd_pcm_t *pcm_ = nullptr;
+    SoundFormat format_;
+    std::string error_;
+};

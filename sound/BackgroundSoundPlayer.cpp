@@ -1,0 +1,182 @@
+#include "BackgroundSoundPlayer.h"
+
+#include "SoundFile.h"
+
+#include <QtGlobal>
+
+#include <algorithm>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+// How much is handed to the stream at a time, and so how soon a new sound
+// or the end of the game is noticed.
+constexpr int ChunksPerSecond = 100;
+// With no device to be had, a later sound tries again after this long, so
+// a game without sound asks the machine at most this often.
+constexpr auto RetryAfter = std::chrono::seconds(2);
+// Room for the server to take the last samples after the stream's own
+// count of what is still to be heard.
+constexpr auto PlayOutMargin = std::chrono::milliseconds(30);
+// Silence after each sound: a sound server behind ALSA's plugin may count
+// less still to be heard than it holds (PipeWire's pulse server by a few
+// hundred milliseconds), and closing would cut off the sound's end.
+constexpr int TrailingSilenceChunks = 30;
+
+} // namespace
+
+BackgroundSoundPlayer::BackgroundSoundPlayer(std::unique_ptr<AudioOutput> output)
+    : output_(std::move(output))
+{
+}
+
+BackgroundSoundPlayer::~BackgroundSoundPlayer()
+{
+    {
+        const std::lock_guard lock(mutex_);
+        quit_ = true;
+    }
+    wake_.notify_one();
+    if (thread_.joinable())
+        thread_.join();
+}
+
+void BackgroundSoundPlayer::setMute(bool muted)
+{
+    muted_ = muted;
+}
+
+void BackgroundSoundPlayer::play(std::string_view fileName)
+{
+    {
+        const std::lock_guard lock(mutex_);
+        next_ = std::string(fileName);
+    }
+    wake_.notify_one();
+    if (thread_.joinable())
+        return;
+    try {
+        thread_ = std::thread(&BackgroundSoundPlayer::run, this);
+    } catch (const std::system_error &error) {
+        qWarning("No thread for the sounds (%s); the game goes on without sound.", error.what());
+    }
+}
+
+void BackgroundSoundPlayer::run()
+{
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return quit_ || next_; });
+        if (quit_)
+            break;
+        const std::string fileName = std::move(*next_);
+        next_.reset();
+        lock.unlock();
+        playFile(fileName);
+        lock.lock();
+    }
+    lock.unlock();
+    closeOutput();
+}
+
+// Returns when the sound has been heard to its end, when another one has
+// been asked for (leaving the stream open for it), or when it failed.
+void BackgroundSoundPlayer::playFile(const std::string &fileName)
+{
+    std::string reason;
+    const std::optional<SoundFile> sound = SoundFile::read(fileName, reason);
+    if (!sound) {
+        // Like any new name, one that cannot play ends the sound before it.
+        warnAboutFile(fileName, reason);
+        closeOutput();
+        return;
+    }
+    if (!ensureOpen(sound->format))
+        return;
+    const int chunkSamples = std::max(1, sound->format.sampleRate / ChunksPerSecond) * sound->format.channels;
+    if (!stream(fileName, sound->samples, chunkSamples))
+        return;
+
+    const auto heardIn = output_->playOut() + PlayOutMargin;
+    std::unique_lock lock(mutex_);
+    if (wake_.wait_for(lock, heardIn, [this] { return quit_ || next_; })) {
+        lock.unlock();
+        output_->drop();
+        return;
+    }
+    lock.unlock();
+    closeOutput();
+}
+
+// Feeds the samples chunk by chunk; false if the sound ended early.
+bool BackgroundSoundPlayer::stream(const std::string &fileName, const std::vector<std::int16_t> &samples,
+                                   int chunkSamples)
+{
+    const std::vector<std::int16_t> silence(std::size_t(chunkSamples), 0);
+    const std::size_t end = samples.size() + TrailingSilenceChunks * std::size_t(chunkSamples);
+    for (std::size_t at = 0; at < end; at += std::size_t(chunkSamples)) {
+        if (interrupted()) {
+            output_->drop();
+            return false;
+        }
+        const std::size_t length = at < samples.size() ? std::min(std::size_t(chunkSamples), samples.size() - at)
+                                                       : std::size_t(chunkSamples);
+        // While muted a sound still takes its time, so it starts and ends
+        // as a heard one would.
+        const std::span<const std::int16_t> chunk = muted_ || at >= samples.size()
+            ? std::span(silence).first(length)
+            : std::span(samples).subspan(at, length);
+        if (!output_->write(chunk)) {
+            // A stream that failed is closed, never left open for good; the
+            // next sound opens a new one.
+            warnAboutFile(fileName, output_->error());
+            closeOutput();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool BackgroundSoundPlayer::ensureOpen(const SoundFormat &format)
+{
+    if (openFormat_ == format) {
+        output_->drop();
+        return true;
+    }
+    closeOutput();
+    if (noDeviceSince_ && Clock::now() - *noDeviceSince_ < RetryAfter)
+        return false;
+    if (!output_->open(format)) {
+        noDeviceSince_ = Clock::now();
+        if (!warnedNoDevice_) {
+            warnedNoDevice_ = true;
+            qWarning("No audio device (%s); the game goes on without sound.", output_->error().c_str());
+        }
+        return false;
+    }
+    noDeviceSince_.reset();
+    openFormat_ = format;
+    return true;
+}
+
+void BackgroundSoundPlayer::closeOutput()
+{
+    if (!openFormat_)
+        return;
+    output_->close();
+    openFormat_.reset();
+}
+
+bool BackgroundSoundPlayer::interrupted()
+{
+    const std::lock_guard lock(mutex_);
+    return quit_ || next_;
+}
+
+void BackgroundSoundPlayer::warnAboutFile(const std::string &fileName, const std::string &reason)
+{
+    if (warnedFiles_.insert(fileName).second) {
+        qWarning("Cannot play the sound \"%s\" (%s); going on without it.", fileName.c_str(), reason.c_str());
+    }
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "AudioOutput.h"
+#include "SoundPlayer.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+// The game's sound player. Everything that may wait (reading the file,
+// opening, feeding and closing the stream on the sound server) happens on a
+// thread of its own, started by the first sound; the window's thread only
+// leaves the name there. An idle player has no stream open and its thread
+// sleeps, as an open stream would take silence all the time.
+//
+// One sound at a time: a new name ends the sound before it within a few
+// milliseconds. The file is read afresh at every play, so a replaced file
+// plays as it now is. A missing server is reported once; the player tries
+// again at a later sound, at most every couple of seconds.
+class BackgroundSoundPlayer final : public SoundPlayer {
+public:
+    explicit BackgroundSoundPlayer(std::unique_ptr<AudioOutput> output);
+    // Ends any sound at once and waits for the thread to close its stream.
+    ~BackgroundSoundPlayer() override;
+    BackgroundSoundPlayer(const BackgroundSoundPlayer &) = delete;
+    BackgroundSoundPlayer &operator=(const BackgroundSoundPlayer &) = delete;
+
+    void setMute(bool muted) override;
+    void play(std::string_view fileName) override;
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void run();
+    void playFile(const std::string &fileName);
+    bool stream(const std::string &fileName, const std::vector<std::int16_t> &samples, int chunkSamples);
+    bool ensureOpen(const SoundFormat &format);
+    void closeOutput();
+    bool interrupted();
+    void warnAboutFile(const std::string &fileName, const std::string &reason);
+
+    std::unique_ptr<AudioOutput> output_;
+    std::atomic<bool> muted_ = false;
+
+    // Shared with the sound thread.
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::optional<std::string> next_;
+    bool quit_ = false;
+    std::thread thread_;
+
+    // The sound thread's own.
+    std::optional<SoundFormat> openFormat_;
+    std::optional<Clock::time_point> noDeviceSince_;
+    bool warnedNoDevice_ = false;
+    std::set<std::string> warnedFiles_;
+};
