@@ -60,15 +60,14 @@ void waitUntil(const QElapsedTimer &clock, qint64 ms)
         QTest::qWait(int(left));
 }
 
-// The reels as they look after three Ogglesbys: the one result that leaves
-// the credits as they were.
-QImage threeOgglesbys(const QImage &background)
+// The reels as the window shows them with the same face on all three: the
+// later ones cover the edge of the earlier ones.
+QImage reelsShowing(const QImage &face, const QImage &background)
 {
     QImage reels = background.copy(GameProcess::ReelsArea);
-    const QImage ogglesby(assetsFolder() + QStringLiteral("/ogglesby.gif"));
     QPainter painter(&reels);
     for (const int left : {31, 99, 168})
-        painter.drawImage(left - GameProcess::ReelsArea.left(), 0, ogglesby);
+        painter.drawImage(left - GameProcess::ReelsArea.left(), 0, face);
     return reels;
 }
 
@@ -78,7 +77,9 @@ void WaylandGameTest::initTestCase()
 {
     QVERIFY2(qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && qEnvironmentVariableIsSet("SWAYSOCK"),
              "run through ctest, which starts the compositor");
-    background_ = QImage(QStringLiteral(QUORVELS_BACKGROUND)).convertToFormat(QImage::Format_RGB32);
+    // In the screenshots' format, to compare pixels.
+    background_ = QImage(QStringLiteral(QUORVELS_ART_DIR "/main-background.png"))
+                      .convertToFormat(QImage::Format_RGB32);
     QVERIFY(!background_.isNull());
 }
 
@@ -129,10 +130,13 @@ void WaylandGameTest::theWindowFloatsAtItsOwnSizeUnderItsNames()
     // otherwise stretch it over the whole output.
     QVERIFY(window_.floating);
     QCOMPARE(window_.content.size(), QSize(499, 380));
-    // Drawn one to one: the background's pay table, pixel for pixel.
+    // Drawn one to one: the background's pay table and the reels' start
+    // faces, pixel for pixel.
     const QImage shown = shot();
     QVERIFY(!shown.isNull());
     QCOMPARE(shown.copy(PayTable), background_.copy(PayTable));
+    const QImage startFace(QStringLiteral(QUORVELS_ART_DIR "/reel-start.png"));
+    QCOMPARE(shown.copy(GameProcess::ReelsArea), reelsShowing(startFace, background_));
 }
 
 void WaylandGameTest::enterPullsSpinsAndScores()
@@ -169,7 +173,9 @@ void WaylandGameTest::enterPullsSpinsAndScores()
     QVERIFY(resting.copy(MessageLine) != before.copy(MessageLine));
     QVERIFY(resting.copy(MessageLine) != spinning.copy(MessageLine));
     QVERIFY(resting.copy(JackpotDisplay) != before.copy(JackpotDisplay));
-    if (resting.copy(GameProcess::ReelsArea) != threeOgglesbys(background_))
+    // Three Ogglesbys are the one result that leaves the credits as they were.
+    const QImage ogglesby(assetsFolder() + QStringLiteral("/ogglesby.gif"));
+    if (resting.copy(GameProcess::ReelsArea) != reelsShowing(ogglesby, background_))
         QVERIFY(resting.copy(CreditsDisplay) != before.copy(CreditsDisplay));
     QCOMPARE(game_->state(), QProcess::Running);
 }
