@@ -34,29 +34,40 @@ EOF
     SWAYSOCK="$runtime/ipc" WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
     "${as_user[@]}" sway -c "$runtime/config") \
     >"$state/sway.log" 2>&1 < /dev/null &
-echo $! > "$state/sway.pid"
+pid=$!
+echo "$pid" > "$state/sway.pid"
 ln -s "$runtime/ipc" "$state/ipc"
+export SWAYSOCK="$state/ipc"
 
-pid=$(cat "$state/sway.pid")
+fail() {
+    echo "$1; the compositor's log:" >&2
+    cat "$state/sway.log" >&2
+    exit 1
+}
+
 for _ in $(seq 100); do
     kill -0 "$pid" 2>/dev/null || break
-    for socket in "$runtime"/wayland-*; do
-        if [ -S "$socket" ] && SWAYSOCK="$state/ipc" swaymsg -t get_version >/dev/null 2>&1; then
-            ln -s "$socket" "$state/wayland"
-            # A keyboard that stays plugged in, as on a desktop. Without one
-            # the seat gains and loses its keyboard with every key the tests
-            # type, and a key typed in that moment reaches the window as
-            # already held down, or not at all.
-            (cd / && exec setsid env -i PATH="$PATH" XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" \
-                "${as_user[@]}" wtype -s 86400000) \
-                >"$state/keyboard.log" 2>&1 < /dev/null &
-            echo $! > "$state/keyboard.pid"
-            echo "sway ready on $socket"
-            exit 0
-        fi
-    done
+    socket=$(find "$runtime" -maxdepth 1 -type s -name 'wayland-*' | head -n 1)
+    [ -n "$socket" ] && swaymsg -t get_version >/dev/null 2>&1 && break
+    socket=
     sleep 0.1
 done
-echo "sway did not start; its log:" >&2
-cat "$state/sway.log" >&2
-exit 1
+[ -n "$socket" ] || fail "sway did not start"
+ln -s "$socket" "$state/wayland"
+
+# A keyboard that stays plugged in, as on a desktop; it waits a day or until
+# stop-sway.sh ends it. Without one the seat gains and loses its keyboard
+# with every key the tests type, and a key typed in that moment reaches the
+# window as already held down, or not at all.
+(cd / && exec setsid env -i PATH="$PATH" XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" \
+    "${as_user[@]}" wtype -s 86400000) \
+    >"$state/keyboard.log" 2>&1 < /dev/null &
+echo $! > "$state/keyboard.pid"
+for _ in $(seq 100); do
+    if swaymsg -t get_inputs | grep -q '"type": "keyboard"'; then
+        echo "sway ready on $socket"
+        exit 0
+    fi
+    sleep 0.1
+done
+fail "the keyboard did not appear"
