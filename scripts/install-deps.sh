@@ -16,6 +16,9 @@ packages=(
 test_packages=(
     # testing under a private X server and sound server
     xvfb xauth x11-utils xdotool imagemagick pulseaudio pulseaudio-utils sox
+    # the game on a private headless Wayland compositor: Qt's Wayland
+    # platform, the compositor, its keyboard and its screenshots
+    qt6-wayland sway wtype grim
     # validating the desktop entry and metainfo, building the Debian package
     desktop-file-utils appstream dpkg-dev file
     # the benchmark's view of the X server: drawing reports and a fake mouse

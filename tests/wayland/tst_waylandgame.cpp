@@ -1,0 +1,194 @@
+#include "GameProcess.h"
+#include "SwayDesktop.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QProcess>
+#include <QTest>
+
+#include <memory>
+
+// The real game as a Wayland desktop runs it: its own Wayland window on a
+// headless sway, pulled with the compositor's keyboard and watched through
+// the compositor's screenshots. The game's sounds go to the private sound
+// server's sink, as on the X server; hearing them is the end-to-end test's.
+class WaylandGameTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void theWindowFloatsAtItsOwnSizeUnderItsNames();
+    void enterPullsSpinsAndScores();
+    void closingTheWindowEndsTheGame();
+
+private:
+    QImage shot() const;
+
+    QImage background_;
+    std::unique_ptr<QProcess> game_;
+    SwayDesktop::Window window_;
+};
+
+namespace {
+
+constexpr int WindowWithinMs = 20000;
+constexpr int LookEveryMs = 200;
+constexpr int Looks = 4;
+// The stop comes 1.5 s after the pull; by these moments the reels rest.
+constexpr int RestingFromMs = 2300;
+constexpr int StillRestingAtMs = 2800;
+
+// Parts of the main window, from its top-left corner.
+const QRect MessageLine(24, 137, 217, 25);
+const QRect CreditsDisplay(32, 168, 201, 33);
+const QRect JackpotDisplay(32, 224, 201, 25);
+// Nothing but background: the title and the painted pay table.
+const QRect PayTable(256, 0, 243, 340);
+
+QString assetsFolder()
+{
+    return QStringLiteral(QUORVELS_ASSETS_DIR);
+}
+
+void waitUntil(const QElapsedTimer &clock, qint64 ms)
+{
+    const qint64 left = ms - clock.elapsed();
+    if (left > 0)
+        QTest::qWait(int(left));
+}
+
+// The reels as the window shows them with the same face on all three: the
+// later ones cover the edge of the earlier ones.
+QImage reelsShowing(const QImage &face, const QImage &background)
+{
+    QImage reels = background.copy(GameProcess::ReelsArea);
+    QPainter painter(&reels);
+    for (const int left : {31, 99, 168})
+        painter.drawImage(left - GameProcess::ReelsArea.left(), 0, face);
+    return reels;
+}
+
+} // namespace
+
+void WaylandGameTest::initTestCase()
+{
+    QVERIFY2(qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && qEnvironmentVariableIsSet("SWAYSOCK"),
+             "run through ctest, which starts the compositor");
+    // In the screenshots' format, to compare pixels.
+    background_ = QImage(QStringLiteral(QUORVELS_ART_DIR "/main-background.png"))
+                      .convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!background_.isNull());
+}
+
+void WaylandGameTest::init()
+{
+    game_ = std::make_unique<QProcess>();
+    game_->setWorkingDirectory(assetsFolder());
+    game_->setStandardOutputFile(QProcess::nullDevice());
+    game_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    game_->start(GameProcess::builtGame().value(0), {});
+    QVERIFY(game_->waitForStarted());
+    // The compositor gives a new window the keyboard focus, then its title
+    // bar once the game has asked for one; only then does the window stand
+    // where it stays.
+    const QDeadlineTimer deadline(WindowWithinMs);
+    std::optional<SwayDesktop::Window> window;
+    while (!(window && window->focused && window->titleBar) && !deadline.hasExpired()
+           && game_->state() == QProcess::Running) {
+        QTest::qWait(100);
+        window = SwayDesktop::windowOf(game_->processId());
+    }
+    QVERIFY2(window && window->focused && window->titleBar, "the game's window did not appear");
+    window_ = *window;
+    QTest::qWait(300); // the quiet start settles
+}
+
+void WaylandGameTest::cleanup()
+{
+    if (game_->state() != QProcess::NotRunning) {
+        game_->kill();
+        game_->waitForFinished();
+    }
+    game_.reset();
+}
+
+QImage WaylandGameTest::shot() const
+{
+    return SwayDesktop::grab(window_.content);
+}
+
+void WaylandGameTest::theWindowFloatsAtItsOwnSizeUnderItsNames()
+{
+    QCOMPARE(window_.title, QStringLiteral("The Quorvels Slot Machine"));
+    // The desktop finds the icon and name in the desktop entry of this name.
+    QCOMPARE(window_.appId, QStringLiteral("org.quorvels.SlotMachine"));
+    QCOMPARE(window_.shell, QStringLiteral("xdg_shell"));
+    // A window of fixed size floats at that size: a tiling desktop would
+    // otherwise stretch it over the whole output.
+    QVERIFY(window_.floating);
+    QCOMPARE(window_.content.size(), QSize(499, 380));
+    // Drawn one to one: the background's pay table and the reels' start
+    // faces, pixel for pixel.
+    const QImage shown = shot();
+    QVERIFY(!shown.isNull());
+    QCOMPARE(shown.copy(PayTable), background_.copy(PayTable));
+    const QImage startFace(QStringLiteral(QUORVELS_ART_DIR "/reel-start.png"));
+    QCOMPARE(shown.copy(GameProcess::ReelsArea), reelsShowing(startFace, background_));
+}
+
+void WaylandGameTest::enterPullsSpinsAndScores()
+{
+    const QImage before = shot();
+    QVERIFY(!before.isNull());
+    QVERIFY(SwayDesktop::pressKey(QStringLiteral("Return")));
+    QElapsedTimer sincePull;
+    sincePull.start();
+
+    // While they spin, the reels keep changing and the message says so.
+    int changes = 0;
+    QImage last = before;
+    QImage spinning;
+    for (int look = 1; look <= Looks; ++look) {
+        waitUntil(sincePull, look * LookEveryMs);
+        const QImage next = shot();
+        QVERIFY(!next.isNull());
+        changes += next.copy(GameProcess::ReelsArea) != last.copy(GameProcess::ReelsArea);
+        if (spinning.isNull())
+            spinning = next;
+        last = next;
+    }
+    QVERIFY2(changes >= 2, qPrintable(QString::number(changes)));
+    QVERIFY(spinning.copy(MessageLine) != before.copy(MessageLine));
+
+    // After the stop they stand still, and the result is scored.
+    waitUntil(sincePull, RestingFromMs);
+    const QImage resting = shot();
+    waitUntil(sincePull, StillRestingAtMs);
+    const QImage stillResting = shot();
+    QVERIFY(!resting.isNull() && !stillResting.isNull());
+    QCOMPARE(stillResting.copy(GameProcess::ReelsArea), resting.copy(GameProcess::ReelsArea));
+    QVERIFY(resting.copy(MessageLine) != before.copy(MessageLine));
+    QVERIFY(resting.copy(MessageLine) != spinning.copy(MessageLine));
+    QVERIFY(resting.copy(JackpotDisplay) != before.copy(JackpotDisplay));
+    // Three Ogglesbys are the one result that leaves the credits as they were.
+    const QImage ogglesby(assetsFolder() + QStringLiteral("/ogglesby.gif"));
+    if (resting.copy(GameProcess::ReelsArea) != reelsShowing(ogglesby, background_))
+        QVERIFY(resting.copy(CreditsDisplay) != before.copy(CreditsDisplay));
+    QCOMPARE(game_->state(), QProcess::Running);
+}
+
+// The compositor's close request (its close button or keyboard shortcut)
+// closes the window, and with it the game.
+void WaylandGameTest::closingTheWindowEndsTheGame()
+{
+    QVERIFY(SwayDesktop::command(QStringLiteral("[pid=%1] kill").arg(game_->processId())));
+    QVERIFY(game_->waitForFinished(10000));
+    QCOMPARE(game_->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game_->exitCode(), 0);
+}
+
+QTEST_GUILESS_MAIN(WaylandGameTest)
+#include "tst_waylandgame.moc"
