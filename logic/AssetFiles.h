@@ -36,6 +36,14 @@ inline std::string doubleDensityName(std::string_view name)
     return std::string(name.substr(0, dot)).append("@2x").append(name.substr(dot));
 }
 
+// Qt's rule for such pictures: a screen of any device pixel ratio above 1
+// is better served by the sharper picture, shrunk where need be, than by the
+// ordinary one enlarged.
+constexpr bool wantsDoubleDensity(double devicePixelRatio)
+{
+    return devicePixelRatio > 1;
+}
+
 // The picture of a creature; None has none.
 constexpr std::string_view pictureOf(SymbolCode symbol)
 {
