@@ -20,6 +20,8 @@ test_packages=(
     desktop-file-utils appstream dpkg-dev file
     # the benchmark's view of the X server: drawing reports and a fake mouse
     libxcb-damage0-dev libxcb-xtest0-dev
+    # the asset generator, which the tests rebuild every picture and sound with
+    libgif-dev libsndfile1-dev qt6-svg-dev
 )
 
 case "${1:-}" in
