@@ -3,6 +3,7 @@
 #include "SymbolCode.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 // Every file the game reads while it runs, by the bare name it is looked up
@@ -26,6 +27,22 @@ inline constexpr std::array All{
     PullPressed, PullReleased,
     SpinSound, WinSound, LoseSound,
 };
+
+// The same picture drawn for screens of twice the pixel density, named the
+// way Qt names such pictures: "dovo.gif" has "dovo@2x.gif" beside it.
+inline std::string doubleDensityName(std::string_view name)
+{
+    const std::size_t dot = name.rfind('.');
+    return std::string(name.substr(0, dot)).append("@2x").append(name.substr(dot));
+}
+
+// Qt's rule for such pictures: a screen of any device pixel ratio above 1
+// is better served by the sharper picture, shrunk where need be, than by the
+// ordinary one enlarged.
+constexpr bool wantsDoubleDensity(double devicePixelRatio)
+{
+    return devicePixelRatio > 1;
+}
 
 // The picture of a creature; None has none.
 constexpr std::string_view pictureOf(SymbolCode symbol)

@@ -26,6 +26,8 @@ test_packages=(
     # the odds sheet, built with the tests: exact fractions, statistics, JSON,
     # and a German locale to check its figures in
     libgmp-dev libboost-dev nlohmann-json3-dev locales
+    # the asset generator, which the tests rebuild every picture and sound with
+    libgif-dev libsndfile1-dev qt6-svg-dev
 )
 
 case "${1:-}" in

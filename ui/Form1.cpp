@@ -40,8 +40,9 @@ Form1::Form1(std::unique_ptr<SoundPlayer> sound, FatalErrorReporter &fatal)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                            | Qt::MSWindowsFixedSizeDialogHint),
-      // Drawn under every repaint of the reels, so decoded once.
-      background_(QStringLiteral(":/art/main-background.png"), "PNG"),
+      // Drawn under every repaint of the reels, so decoded once for the
+      // screen's density.
+      background_(QStringLiteral(":/art/main-background.png")),
       pictures_(fatal),
       Image1(makePicture("Image1", PictureBox::Kind::Picture, QStringLiteral(":/art/reel-start.png"), {31, 48})),
       Image2(makePicture("Image2", PictureBox::Kind::Picture, QStringLiteral(":/art/reel-start.png"), {99, 48})),
@@ -85,7 +86,7 @@ Form1::Form1(std::unique_ptr<SoundPlayer> sound, FatalErrorReporter &fatal)
       Timer3(*this, "Timer3", 1, [this] { spin_.Timer3_Timer(); })
 {
     setWindowTitle(QStringLiteral("The Quorvels Slot Machine"));
-    setWindowIcon(QIcon(QPixmap(QStringLiteral(":/art/window-icon.png"), "PNG")));
+    setWindowIcon(WindowArt(QStringLiteral(":/art/window-icon.png")).icon());
     setFixedSize(499, 380);
     setAttribute(Qt::WA_DeleteOnClose);
 
@@ -127,7 +128,7 @@ void Form1::Image4_MouseUp()
 
 void Form1::showPullFace(std::string_view fileName)
 {
-    if (const auto picture = pictures_.load(fileName))
+    if (const auto picture = pictures_.load(fileName, Image4->devicePixelRatioF()))
         Image4->setPicture(*picture);
 }
 
@@ -167,7 +168,7 @@ void Form1::keyReleaseEvent(QKeyEvent *event)
 void Form1::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, background_);
+    painter.drawPixmap(0, 0, background_.at(devicePixelRatioF()));
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawLine(40, 160, 224, 160);
     painter.drawLine(40, 208, 224, 208);
@@ -198,6 +199,6 @@ PictureBox *Form1::makePicture(const char *name, PictureBox::Kind kind, const QS
     auto *picture = new PictureBox(kind, this);
     picture->setObjectName(QString::fromLatin1(name));
     picture->move(topLeft);
-    picture->setPicture(QPixmap(resource, "PNG"));
+    picture->setPicture(WindowArt(resource).at(devicePixelRatioF()));
     return picture;
 }

@@ -8,6 +8,7 @@
 #include "QtTimer.h"
 #include "ReelPictures.h"
 #include "SpinControl.h"
+#include "WindowArt.h"
 #include "WindowPullSettings.h"
 #include "Xoshiro256Random.h"
 
@@ -52,7 +53,7 @@ private:
     void showPullFace(std::string_view fileName);
 
     MachineState state_;
-    QPixmap background_;
+    WindowArt background_;
     PictureLoader pictures_;
 
     PictureBox *Image1;

@@ -13,13 +13,13 @@ Form2::Form2()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                            | Qt::MSWindowsFixedSizeDialogHint),
-      background_(QStringLiteral(":/art/about-background.png"), "PNG"),
+      background_(QStringLiteral(":/art/about-background.png")),
       Text1(new QPlainTextEdit(this)),
       Command1(new QPushButton(QStringLiteral("Okay"), this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("About : The Quorvel Slots"));
-    setWindowIcon(QIcon(QPixmap(QStringLiteral(":/art/about-icon.png"), "PNG")));
+    setWindowIcon(WindowArt(QStringLiteral(":/art/about-icon.png")).icon());
     setFixedSize(299, 199);
 
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -60,5 +60,5 @@ void Form2::Command1_Click()
 void Form2::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, background_);
+    painter.drawPixmap(0, 0, background_.at(devicePixelRatioF()));
 }

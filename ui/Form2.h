@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QPixmap>
+#include "WindowArt.h"
+
 #include <QWidget>
 
 class QPlainTextEdit;
@@ -19,7 +20,7 @@ protected:
 private:
     void Command1_Click();
 
-    QPixmap background_;
+    WindowArt background_;
     QPlainTextEdit *Text1;
     QPushButton *Command1;
 };

@@ -19,7 +19,7 @@ PictureBox::PictureBox(Kind kind, QWidget *parent)
 void PictureBox::setPicture(const QPixmap &picture)
 {
     setPixmap(picture);
-    resize(picture.size());
+    resize(picture.deviceIndependentSize().toSize());
 }
 
 void PictureBox::press()

@@ -29,7 +29,7 @@ ReelPictures::ReelPictures(std::array<PictureBox *, 3> reels, const PictureLoade
 void ReelPictures::showPicture(int reel, std::string_view fileName)
 {
     PictureBox &box = *reels_.at(static_cast<std::size_t>(reel - 1));
-    if (const auto picture = loader_.load(fileName)) {
+    if (const auto picture = loader_.load(fileName, box.devicePixelRatioF())) {
         box.setPicture(*picture);
         nameReel(box, reel, fileName);
     }

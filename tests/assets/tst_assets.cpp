@@ -15,16 +15,42 @@
 namespace {
 
 const QString sourceDir = QStringLiteral(QUORVELS_SOURCE_DIR);
+// Per channel, out of 255. Measured: a sharper picture shrunk differs from
+// the ordinary one by under 1 (under 3.4 for the About icon, whose 16
+// colours are chosen for each size apart), while a picture of another
+// creature differs by over 30, and the right picture two pixels out of
+// place by over 5.
+constexpr double MeanDifferenceOfOneDrawing = 4.5;
 const QString appIcon = QStringLiteral("ui/icons/hicolor/%1/apps/org.quorvels.SlotMachine.%2");
 
-QString runTimeFile(std::string_view name)
+constexpr SymbolCode creatures[]{SymbolCode::Gruno, SymbolCode::Dovo, SymbolCode::Pela,
+                                 SymbolCode::Vorla, SymbolCode::Tuppet, SymbolCode::Ogglesby};
+// Every picture comes for ordinary screens and for screens of twice the
+// density.
+constexpr int ratios[]{1, 2};
+
+// The name of a picture drawn for the ratio.
+QString atRatio(const QString &name, int ratio)
 {
-    return QStringLiteral("assets/") + QString::fromLatin1(name.data(), qsizetype(name.size()));
+    return ratio == 1 ? name : QString::fromStdString(AssetFiles::doubleDensityName(name.toStdString()));
 }
 
+QString runTimeFile(std::string_view name, int ratio = 1)
+{
+    return atRatio(QStringLiteral("assets/") + QString::fromLatin1(name.data(), qsizetype(name.size())), ratio);
+}
+
+QString art(const char *name, int ratio = 1)
+{
+    return atRatio(QStringLiteral("ui/art/") + QLatin1String(name), ratio);
+}
+
+// The picture's pixels; an "@2x" file is not taken for half its size.
 QImage load(const QString &relativePath)
 {
-    return QImage(sourceDir + QLatin1Char('/') + relativePath);
+    QImage picture(sourceDir + QLatin1Char('/') + relativePath);
+    picture.setDevicePixelRatio(1);
+    return picture;
 }
 
 int colourCount(const QImage &image)
@@ -60,8 +86,12 @@ class AssetsTest : public QObject {
 private Q_SLOTS:
     void picturesDecodeAtTheirSize_data();
     void picturesDecodeAtTheirSize();
+    void creaturesAndPullFacesDiffer_data();
     void creaturesAndPullFacesDiffer();
+    void firstFacesMatchTheFilesThatFollow_data();
     void firstFacesMatchTheFilesThatFollow();
+    void sharperPicturesShowTheSameThing_data();
+    void sharperPicturesShowTheSameThing();
     void controlsSitOnThePanelColour_data();
     void controlsSitOnThePanelColour();
     void blackTextReadsOnTheArtBehindIt_data();
@@ -80,22 +110,23 @@ void AssetsTest::picturesDecodeAtTheirSize_data()
 
     const QSize reel(70, 90);
     const QSize pull(200, 50);
-    for (const SymbolCode creature : {SymbolCode::Gruno, SymbolCode::Dovo, SymbolCode::Pela, SymbolCode::Vorla,
-                                      SymbolCode::Tuppet, SymbolCode::Ogglesby}) {
-        const QString file = runTimeFile(AssetFiles::pictureOf(creature));
-        QTest::newRow(qPrintable(file)) << file << QByteArray("gif") << reel << 256;
-    }
-    QTest::newRow("pressed PULL!") << runTimeFile(AssetFiles::PullPressed) << QByteArray("gif") << pull << 256;
-    QTest::newRow("released PULL!") << runTimeFile(AssetFiles::PullReleased) << QByteArray("gif") << pull << 256;
-
-    const auto art = [](const char *name) { return QStringLiteral("ui/art/") + QLatin1String(name); };
     const int anyCount = 1 << 24;
-    QTest::newRow("main background") << art("main-background.png") << QByteArray("png") << QSize(500, 380) << anyCount;
-    QTest::newRow("first reel face") << art("reel-start.png") << QByteArray("png") << reel << 256;
-    QTest::newRow("first PULL! face") << art("pull-start.png") << QByteArray("png") << pull << 256;
-    QTest::newRow("About icon") << art("about-icon.png") << QByteArray("png") << QSize(32, 32) << 16;
-    QTest::newRow("window icon") << art("window-icon.png") << QByteArray("png") << QSize(32, 32) << 256;
-    QTest::newRow("About background") << art("about-background.png") << QByteArray("png") << QSize(300, 200) << anyCount;
+    for (const int ratio : ratios) {
+        const auto row = [](const QString &file, const char *format, QSize size, int maxColours) {
+            QTest::newRow(qPrintable(file)) << file << QByteArray(format) << size << maxColours;
+        };
+        for (const SymbolCode creature : creatures)
+            row(runTimeFile(AssetFiles::pictureOf(creature), ratio), "gif", reel * ratio, 256);
+        row(runTimeFile(AssetFiles::PullPressed, ratio), "gif", pull * ratio, 256);
+        row(runTimeFile(AssetFiles::PullReleased, ratio), "gif", pull * ratio, 256);
+
+        row(art("main-background.png", ratio), "png", QSize(500, 380) * ratio, anyCount);
+        row(art("reel-start.png", ratio), "png", reel * ratio, 256);
+        row(art("pull-start.png", ratio), "png", pull * ratio, 256);
+        row(art("about-icon.png", ratio), "png", QSize(32, 32) * ratio, 16);
+        row(art("window-icon.png", ratio), "png", QSize(32, 32) * ratio, 256);
+        row(art("about-background.png", ratio), "png", QSize(300, 200) * ratio, anyCount);
+    }
     for (const int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
         const QString file = appIcon.arg(QStringLiteral("%1x%1").arg(side), QStringLiteral("png"));
         QTest::newRow(qPrintable(file)) << file << QByteArray("png") << QSize(side, side) << anyCount;
@@ -118,46 +149,95 @@ void AssetsTest::picturesDecodeAtTheirSize()
 
     QImageReader reader(path);
     QCOMPARE(reader.format(), format);
-    const QImage image = reader.read();
+    QImage image = reader.read();
+    image.setDevicePixelRatio(1);
     QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
     QCOMPARE(image.size(), size);
     QVERIFY2(colourCount(image) <= maxColours, qPrintable(QString::number(colourCount(image))));
+}
+
+void AssetsTest::creaturesAndPullFacesDiffer_data()
+{
+    QTest::addColumn<int>("ratio");
+    for (const int ratio : ratios)
+        QTest::addRow("at %d", ratio) << ratio;
 }
 
 // Catches one creature written over another's file, or both PULL! faces
 // drawn the same.
 void AssetsTest::creaturesAndPullFacesDiffer()
 {
-    QList<QImage> creatures;
-    for (const SymbolCode creature : {SymbolCode::Gruno, SymbolCode::Dovo, SymbolCode::Pela, SymbolCode::Vorla,
-                                      SymbolCode::Tuppet, SymbolCode::Ogglesby})
-        creatures.append(load(runTimeFile(AssetFiles::pictureOf(creature))).convertToFormat(QImage::Format_RGB32));
-    for (qsizetype a = 0; a < creatures.size(); ++a)
-        for (qsizetype b = a + 1; b < creatures.size(); ++b)
-            QVERIFY2(creatures[a] != creatures[b], qPrintable(QStringLiteral("pictures %1 and %2 are the same").arg(a).arg(b)));
+    QFETCH(int, ratio);
+    QList<QImage> pictures;
+    for (const SymbolCode creature : creatures)
+        pictures.append(load(runTimeFile(AssetFiles::pictureOf(creature), ratio)).convertToFormat(QImage::Format_RGB32));
+    for (qsizetype a = 0; a < pictures.size(); ++a)
+        for (qsizetype b = a + 1; b < pictures.size(); ++b)
+            QVERIFY2(pictures[a] != pictures[b], qPrintable(QStringLiteral("pictures %1 and %2 are the same").arg(a).arg(b)));
 
-    const QImage pressed = load(runTimeFile(AssetFiles::PullPressed)).convertToFormat(QImage::Format_RGB32);
-    const QImage released = load(runTimeFile(AssetFiles::PullReleased)).convertToFormat(QImage::Format_RGB32);
+    const QImage pressed = load(runTimeFile(AssetFiles::PullPressed, ratio)).convertToFormat(QImage::Format_RGB32);
+    const QImage released = load(runTimeFile(AssetFiles::PullReleased, ratio)).convertToFormat(QImage::Format_RGB32);
     QVERIFY(pressed != released);
+}
+
+void AssetsTest::firstFacesMatchTheFilesThatFollow_data()
+{
+    creaturesAndPullFacesDiffer_data();
 }
 
 // The built-in first faces are the same pictures the game later loads, so
 // nothing jumps when the first spin stops on Gruno or the button is released.
 void AssetsTest::firstFacesMatchTheFilesThatFollow()
 {
-    QCOMPARE(load(QStringLiteral("ui/art/reel-start.png")).convertToFormat(QImage::Format_RGB32),
-             load(runTimeFile(AssetFiles::Gruno)).convertToFormat(QImage::Format_RGB32));
-    QCOMPARE(load(QStringLiteral("ui/art/pull-start.png")).convertToFormat(QImage::Format_RGB32),
-             load(runTimeFile(AssetFiles::PullReleased)).convertToFormat(QImage::Format_RGB32));
+    QFETCH(int, ratio);
+    QCOMPARE(load(art("reel-start.png", ratio)).convertToFormat(QImage::Format_RGB32),
+             load(runTimeFile(AssetFiles::Gruno, ratio)).convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(load(art("pull-start.png", ratio)).convertToFormat(QImage::Format_RGB32),
+             load(runTimeFile(AssetFiles::PullReleased, ratio)).convertToFormat(QImage::Format_RGB32));
 }
 
+void AssetsTest::sharperPicturesShowTheSameThing_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const SymbolCode creature : creatures)
+        QTest::newRow(AssetFiles::pictureOf(creature).data()) << runTimeFile(AssetFiles::pictureOf(creature));
+    QTest::newRow("pressed PULL!") << runTimeFile(AssetFiles::PullPressed);
+    QTest::newRow("released PULL!") << runTimeFile(AssetFiles::PullReleased);
+    for (const char *name : {"main-background.png", "about-background.png", "about-icon.png", "window-icon.png"})
+        QTest::newRow(name) << art(name);
+}
+
+// A sharper picture, shrunk to the ordinary size, is the ordinary picture
+// but for the finer edges: catches a picture drawn for the wrong file, or
+// out of place.
+void AssetsTest::sharperPicturesShowTheSameThing()
+{
+    QFETCH(QString, file);
+    const QImage ordinary = load(file).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage shrunk = load(atRatio(file, 2))
+                              .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                              .scaled(ordinary.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    double total = 0;
+    for (int y = 0; y < ordinary.height(); ++y)
+        for (int x = 0; x < ordinary.width(); ++x) {
+            const QRgb a = ordinary.pixel(x, y);
+            const QRgb b = shrunk.pixel(x, y);
+            total += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b))
+                + std::abs(qAlpha(a) - qAlpha(b));
+        }
+    const double mean = total / (4.0 * ordinary.width() * ordinary.height());
+    QVERIFY2(mean < MeanDifferenceOfOneDrawing, qPrintable(QStringLiteral("differs by %1 on average").arg(mean)));
+}
 void AssetsTest::controlsSitOnThePanelColour_data()
 {
     QTest::addColumn<QRect>("control");
-    QTest::newRow("bet 1") << QRect(136, 264, 41, 17);
-    QTest::newRow("bet 2") << QRect(168, 264, 33, 17);
-    QTest::newRow("bet 3") << QRect(200, 264, 33, 17);
-    QTest::newRow("Sounds") << QRect(41, 327, 89, 17);
+    QTest::addColumn<int>("ratio");
+    for (const int ratio : ratios) {
+        QTest::addRow("bet 1 at %d", ratio) << QRect(136, 264, 41, 17) << ratio;
+        QTest::addRow("bet 2 at %d", ratio) << QRect(168, 264, 33, 17) << ratio;
+        QTest::addRow("bet 3 at %d", ratio) << QRect(200, 264, 33, 17) << ratio;
+        QTest::addRow("Sounds at %d", ratio) << QRect(41, 327, 89, 17) << ratio;
+    }
 }
 
 // The bet buttons and the "Sounds" box are filled with #79AFF5; any other
@@ -165,7 +245,9 @@ void AssetsTest::controlsSitOnThePanelColour_data()
 void AssetsTest::controlsSitOnThePanelColour()
 {
     QFETCH(QRect, control);
-    const QImage background = load(QStringLiteral("ui/art/main-background.png"));
+    QFETCH(int, ratio);
+    const QImage background = load(art("main-background.png", ratio));
+    control = QRect(control.topLeft() * ratio, control.size() * ratio);
     for (int y = control.top(); y <= control.bottom(); ++y)
         for (int x = control.left(); x <= control.right(); ++x)
             if (background.pixel(x, y) != qRgb(0x79, 0xaf, 0xf5))
@@ -176,15 +258,20 @@ void AssetsTest::blackTextReadsOnTheArtBehindIt_data()
 {
     QTest::addColumn<QString>("background");
     QTest::addColumn<QRect>("label");
-    const QString main = QStringLiteral("ui/art/main-background.png");
-    QTest::newRow("message line") << main << QRect(24, 137, 217, 25);
-    QTest::newRow("You Have") << main << QRect(37, 160, 193, 17);
-    QTest::newRow("credits") << main << QRect(32, 168, 201, 33);
-    QTest::newRow("Credits under them") << main << QRect(37, 192, 193, 17);
-    QTest::newRow("JACKPOT") << main << QRect(32, 208, 201, 33);
-    QTest::newRow("jackpot") << main << QRect(32, 224, 201, 25);
-    QTest::newRow("Credits under it") << main << QRect(37, 248, 193, 17);
-    QTest::newRow("Place Your Bets:") << main << QRect(32, 264, 105, 17);
+    for (const int ratio : ratios) {
+        const QString main = art("main-background.png", ratio);
+        const auto row = [&main, ratio](const char *name, const QRect &label) {
+            QTest::addRow("%s at %d", name, ratio) << main << QRect(label.topLeft() * ratio, label.size() * ratio);
+        };
+        row("message line", {24, 137, 217, 25});
+        row("You Have", {37, 160, 193, 17});
+        row("credits", {32, 168, 201, 33});
+        row("Credits under them", {37, 192, 193, 17});
+        row("JACKPOT", {32, 208, 201, 33});
+        row("jackpot", {32, 224, 201, 25});
+        row("Credits under it", {37, 248, 193, 17});
+        row("Place Your Bets:", {32, 264, 105, 17});
+    }
 }
 
 // The labels are transparent and drawn in black: everything behind the

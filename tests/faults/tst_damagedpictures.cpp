@@ -136,14 +136,14 @@ void DamagedPicturesTest::pictureCutShortAnywhereIsRefused()
     const QByteArray whole = original.readAll();
     original.close();
     PictureLoader loader(fatal_);
-    QVERIFY(loader.load(AssetFiles::Gruno));
+    QVERIFY(loader.load(AssetFiles::Gruno, 1));
     QVERIFY(fatal_.messages.isEmpty());
 
     for (qsizetype length = 0; length < whole.size(); ++length) {
         QVERIFY(original.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QCOMPARE(original.write(whole.left(length)), length);
         original.close();
-        QVERIFY2(!loader.load(AssetFiles::Gruno),
+        QVERIFY2(!loader.load(AssetFiles::Gruno, 1),
                  qPrintable(QStringLiteral("the first %1 of %2 bytes made a picture")
                                 .arg(length).arg(whole.size())));
     }

@@ -64,8 +64,12 @@ void InstallLayoutTest::installsTheGameAndNothingElse()
                          IconFile.arg(QStringLiteral("scalable"), AppId, QStringLiteral("svg"))};
     for (const QString &size : IconSizes)
         expected << IconFile.arg(size, AppId, QStringLiteral("png"));
-    for (const std::string_view asset : AssetFiles::All)
+    for (const std::string_view asset : AssetFiles::All) {
         expected << AssetDir + QLatin1Char('/') + assetName(asset);
+        // Each picture has one drawn for screens of twice the density.
+        if (asset.ends_with(".gif"))
+            expected << AssetDir + QLatin1Char('/') + QString::fromStdString(AssetFiles::doubleDensityName(asset));
+    }
 
     QStringList found;
     QDirIterator files(prefix_.path(), QDir::Files, QDirIterator::Subdirectories);

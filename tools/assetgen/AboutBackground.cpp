@@ -2,6 +2,7 @@
 
 #include "ArtStyle.h"
 #include "Backdrop.h"
+#include "Canvas.h"
 #include "CreatureArt.h"
 #include "TextOutline.h"
 
@@ -61,9 +62,9 @@ void paintPanel(QPainter &painter)
 
 } // namespace
 
-QImage image()
+QImage image(int ratio)
 {
-    QImage picture(size, QImage::Format_RGB32);
+    QImage picture = canvas(size, ratio);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     Backdrop::paintSky(painter, QRectF(QPointF(0, 0), size));

@@ -6,6 +6,7 @@
 // green panel framing the window's text, with Gruno peeking over its edge.
 namespace AboutBackground {
 
-QImage image();
+// At `ratio` device pixels to a pixel.
+QImage image(int ratio);
 
 } // namespace AboutBackground

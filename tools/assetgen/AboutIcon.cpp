@@ -1,6 +1,7 @@
 #include "AboutIcon.h"
 
 #include "ArtStyle.h"
+#include "Canvas.h"
 #include "TextOutline.h"
 
 #include <QPainter>
@@ -8,11 +9,11 @@
 
 namespace AboutIcon {
 
-QImage image()
+QImage image(int ratio)
 {
     constexpr int side = 32;
     const QPointF centre(side / 2.0, side / 2.0);
-    QImage picture(side, side, QImage::Format_ARGB32_Premultiplied);
+    QImage picture = canvas(QSize(side, side), ratio, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -33,7 +34,7 @@ QImage image()
     painter.drawPath(TextOutline::centredIn(QStringLiteral("i"), TextOutline::Face::Bold, 20,
                                             QRectF(0, 0, side, side)));
     painter.end();
-    return picture.convertToFormat(QImage::Format_ARGB32);
+    return straightAlpha(picture);
 }
 
 } // namespace AboutIcon

@@ -1,6 +1,7 @@
 #include "AppIcon.h"
 
 #include "ArtStyle.h"
+#include "Canvas.h"
 #include "CreatureArt.h"
 
 #include <QBuffer>
@@ -53,8 +54,7 @@ QImage image(int side)
     QPainter painter(&picture);
     paint(painter, drawnSide);
     painter.end();
-    return picture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .convertToFormat(QImage::Format_ARGB32);
+    return straightAlpha(picture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 QByteArray svg()

@@ -1,5 +1,6 @@
 #include "AssetTree.h"
 
+#include "AssetFiles.h"
 #include "GifWriter.h"
 #include "PaletteQuantizer.h"
 #include "WavWriter.h"
@@ -23,6 +24,11 @@ QString fromView(std::string_view name)
     return QString::fromLatin1(name.data(), qsizetype(name.size()));
 }
 
+QString nameAt(std::string_view name, int ratio)
+{
+    return ratio == 1 ? fromView(name) : QString::fromStdString(AssetFiles::doubleDensityName(name));
+}
+
 } // namespace
 
 AssetTree::AssetTree(const QDir &sourceRoot)
@@ -37,9 +43,9 @@ QString AssetTree::pathFor(const QString &folder, const QString &name) const
     return root.filePath(folder + QLatin1Char('/') + name);
 }
 
-void AssetTree::writeGif(std::string_view name, const QImage &picture) const
+void AssetTree::writeGif(std::string_view name, int ratio, const QImage &picture) const
 {
-    const QString path = pathFor(QStringLiteral("assets"), fromView(name));
+    const QString path = pathFor(QStringLiteral("assets"), nameAt(name, ratio));
     check(GifWriter::write(PaletteQuantizer::toIndexed(picture, 256), path), path);
     // giflib makes its files private to their owner; these are for everyone.
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
@@ -52,9 +58,9 @@ void AssetTree::writeSound(std::string_view name, const std::vector<float> &samp
     check(WavWriter::write(samples, path), path);
 }
 
-void AssetTree::writeArt(const QString &name, const QImage &picture) const
+void AssetTree::writeArt(std::string_view name, int ratio, const QImage &picture) const
 {
-    const QString path = pathFor(QStringLiteral("ui/art"), name);
+    const QString path = pathFor(QStringLiteral("ui/art"), nameAt(name, ratio));
     check(picture.save(path, "PNG") ? QString() : QStringLiteral("cannot write"), path);
 }
 

@@ -2,6 +2,7 @@
 
 #include "ArtStyle.h"
 #include "Backdrop.h"
+#include "Canvas.h"
 #include "PayTableArt.h"
 
 #include <QLinearGradient>
@@ -91,9 +92,9 @@ void paintReelWindow(QPainter &painter)
 
 } // namespace
 
-QImage image()
+QImage image(int ratio)
 {
-    QImage picture(size, QImage::Format_RGB32);
+    QImage picture = canvas(size, ratio);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     Backdrop::paintSky(painter, QRectF(QPointF(0, 0), size), aboutIcon);

@@ -7,6 +7,7 @@
 // right, all on the night sky.
 namespace MainBackground {
 
-QImage image();
+// At `ratio` device pixels to a pixel.
+QImage image(int ratio);
 
 } // namespace MainBackground

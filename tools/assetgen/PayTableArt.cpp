@@ -1,6 +1,7 @@
 #include "PayTableArt.h"
 
 #include "ArtStyle.h"
+#include "Canvas.h"
 #include "CreatureArt.h"
 #include "ReelFace.h"
 #include "TextOutline.h"
@@ -46,9 +47,9 @@ void fillText(QPainter &painter, const QPainterPath &text, QRgb colour)
 }
 
 // A reel that may show anything: a question mark on the strip.
-QImage anyFace()
+QImage anyFace(int ratio)
 {
-    QImage face(CreatureArt::frame.toSize(), QImage::Format_RGB32);
+    QImage face = canvas(CreatureArt::frame.toSize(), ratio);
     QPainter painter(&face);
     painter.setRenderHint(QPainter::Antialiasing);
     ReelFace::paintStrip(painter);
@@ -62,12 +63,15 @@ QImage anyFace()
 
 // The reel picture itself, shrunk by averaging so its outlines thin out
 // instead of swallowing the colours. The strip's dark edges are left off:
-// the tile has a frame of its own.
+// the tile has a frame of its own. Both are made at the density of the
+// picture being painted, so the tile lands pixel for pixel.
 void paintTile(QPainter &painter, SymbolCode reel, const QRectF &tile)
 {
-    const QImage face = reel == SymbolCode::None ? anyFace() : ReelFace::image(reel);
-    const QImage small = face.copy(stripEdge, 0, face.width() - 2 * stripEdge, face.height())
-                             .scaled(tile.size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const int ratio = int(painter.device()->devicePixelRatio());
+    const QImage face = reel == SymbolCode::None ? anyFace(ratio) : ReelFace::image(reel, ratio);
+    QImage small = face.copy(stripEdge * ratio, 0, face.width() - 2 * stripEdge * ratio, face.height())
+                       .scaled(tile.size().toSize() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    small.setDevicePixelRatio(ratio);
     painter.drawImage(tile.topLeft(), small);
     painter.setPen(QPen(QColor::fromRgba(ArtStyle::ink), 1));
     painter.setBrush(Qt::NoBrush);

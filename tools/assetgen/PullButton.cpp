@@ -1,6 +1,7 @@
 #include "PullButton.h"
 
 #include "ArtStyle.h"
+#include "Canvas.h"
 #include "TextOutline.h"
 
 #include <QLinearGradient>
@@ -27,14 +28,14 @@ QPainterPath rounded(const QRectF &rect)
 
 } // namespace
 
-QImage image(Face face)
+QImage image(Face face, int ratio)
 {
     const bool pressed = face == Face::Pressed;
     // Pressed, the whole face is darker and sits lower and a pixel to the right.
     const int darkening = pressed ? 125 : 100;
     const QPointF travel = pressed ? QPointF(1, pressedTravel) : QPointF(0, 0);
 
-    QImage picture(size, QImage::Format_RGB32);
+    QImage picture = canvas(size, ratio);
     picture.fill(QColor::fromRgba(ArtStyle::panelBlue));
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);

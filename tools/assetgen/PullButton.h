@@ -7,6 +7,7 @@ namespace PullButton {
 
 enum class Face { Released, Pressed };
 
-QImage image(Face face);
+// At `ratio` device pixels to a pixel.
+QImage image(Face face, int ratio);
 
 } // namespace PullButton

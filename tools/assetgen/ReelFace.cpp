@@ -1,5 +1,6 @@
 #include "ReelFace.h"
 
+#include "Canvas.h"
 #include "CreatureArt.h"
 
 #include <QLinearGradient>
@@ -34,9 +35,9 @@ void paint(QPainter &painter, SymbolCode creature)
     CreatureArt::paint(painter, creature);
 }
 
-QImage image(SymbolCode creature)
+QImage image(SymbolCode creature, int ratio)
 {
-    QImage face(CreatureArt::frame.toSize(), QImage::Format_RGB32);
+    QImage face = canvas(CreatureArt::frame.toSize(), ratio);
     QPainter painter(&face);
     paint(painter, creature);
     return face;

@@ -14,7 +14,7 @@ void paint(QPainter &painter, SymbolCode creature);
 // The strip alone, for a reel that could show anything.
 void paintStrip(QPainter &painter);
 
-// The 70 x 90 picture, in full colour.
-QImage image(SymbolCode creature);
+// The 70 x 90 picture, in full colour, at `ratio` device pixels to a pixel.
+QImage image(SymbolCode creature, int ratio);
 
 } // namespace ReelFace

@@ -22,27 +22,35 @@ namespace {
 
 constexpr SymbolCode creatures[]{SymbolCode::Gruno, SymbolCode::Dovo, SymbolCode::Pela,
                                  SymbolCode::Vorla, SymbolCode::Tuppet, SymbolCode::Ogglesby};
+// Ordinary screens, and screens of twice the density.
+constexpr int ratios[]{1, 2};
 constexpr int iconSides[]{16, 22, 24, 32, 48, 64, 128, 256};
+
+void generatePictures(const AssetTree &tree, int ratio)
+{
+    using PullButton::Face;
+    for (const SymbolCode creature : creatures)
+        tree.writeGif(AssetFiles::pictureOf(creature), ratio, ReelFace::image(creature, ratio));
+    tree.writeGif(AssetFiles::PullPressed, ratio, PullButton::image(Face::Pressed, ratio));
+    tree.writeGif(AssetFiles::PullReleased, ratio, PullButton::image(Face::Released, ratio));
+
+    // The first faces look exactly like the files that later replace them.
+    tree.writeArt("reel-start.png", ratio, PaletteQuantizer::toIndexed(ReelFace::image(SymbolCode::Gruno, ratio), 256));
+    tree.writeArt("pull-start.png", ratio, PaletteQuantizer::toIndexed(PullButton::image(Face::Released, ratio), 256));
+    tree.writeArt("main-background.png", ratio, MainBackground::image(ratio));
+    tree.writeArt("about-background.png", ratio, AboutBackground::image(ratio));
+    tree.writeArt("about-icon.png", ratio, PaletteQuantizer::toIndexed(AboutIcon::image(ratio), 16));
+    tree.writeArt("window-icon.png", ratio, PaletteQuantizer::toIndexed(AppIcon::image(32 * ratio), 256));
+}
 
 void generate(const AssetTree &tree)
 {
-    for (const SymbolCode creature : creatures)
-        tree.writeGif(AssetFiles::pictureOf(creature), ReelFace::image(creature));
-    tree.writeGif(AssetFiles::PullPressed, PullButton::image(PullButton::Face::Pressed));
-    tree.writeGif(AssetFiles::PullReleased, PullButton::image(PullButton::Face::Released));
+    for (const int ratio : ratios)
+        generatePictures(tree, ratio);
 
     tree.writeSound(AssetFiles::SpinSound, Sounds::spin());
     tree.writeSound(AssetFiles::WinSound, Sounds::win());
     tree.writeSound(AssetFiles::LoseSound, Sounds::bummer());
-
-    // The first faces look exactly like the files that later replace them.
-    tree.writeArt(QStringLiteral("reel-start.png"), PaletteQuantizer::toIndexed(ReelFace::image(SymbolCode::Gruno), 256));
-    tree.writeArt(QStringLiteral("pull-start.png"),
-                  PaletteQuantizer::toIndexed(PullButton::image(PullButton::Face::Released), 256));
-    tree.writeArt(QStringLiteral("main-background.png"), MainBackground::image());
-    tree.writeArt(QStringLiteral("about-background.png"), AboutBackground::image());
-    tree.writeArt(QStringLiteral("about-icon.png"), PaletteQuantizer::toIndexed(AboutIcon::image(), 16));
-    tree.writeArt(QStringLiteral("window-icon.png"), PaletteQuantizer::toIndexed(AppIcon::image(32), 256));
 
     for (const int side : iconSides)
         tree.writeIcon(AppIcon::image(side));

@@ -1,0 +1,146 @@
+#include "ProgramRun.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
+
+// The committed pictures and sounds are what the asset generator makes:
+// it runs into a scratch folder and every file it writes is compared with
+// the one in the source tree. Pictures drawn with transparency come out a
+// few levels apart on some pixels from one processor to another, so those
+// are compared pixel by pixel within a small tolerance; everything else
+// byte for byte.
+class RegeneratedAssetsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+
+    void generatorMakesExactlyTheCommittedFiles_data();
+    void generatorMakesExactlyTheCommittedFiles();
+    void regeneratedFilesMatchTheCommittedOnes_data();
+    void regeneratedFilesMatchTheCommittedOnes();
+
+private:
+    QTemporaryDir scratch_;
+};
+
+namespace {
+
+const QDir sourceTree(QStringLiteral(QUORVELS_SOURCE_DIR));
+// The folders the generator writes, and nothing else writes.
+const QStringList generatedFolders{QStringLiteral("assets"), QStringLiteral("ui/art"), QStringLiteral("ui/icons")};
+
+// Up to this many levels on any channel, on up to this share of the pixels.
+constexpr int ToleratedLevels = 3;
+constexpr double ToleratedShare = 0.1;
+
+// Every file under a folder, by its path from the folder, in order.
+QStringList filesUnder(const QDir &root, const QString &folder)
+{
+    QStringList files;
+    QDirIterator walk(root.filePath(folder), QDir::Files, QDirIterator::Subdirectories);
+    while (walk.hasNext())
+        files << root.relativeFilePath(walk.next());
+    files.sort();
+    return files;
+}
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Premultiplied, as the pictures are drawn: the colour of a pixel that is
+// all but transparent hardly counts.
+QImage drawnPixels(const QString &path)
+{
+    QImage picture(path);
+    picture.setDevicePixelRatio(1);
+    return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+bool hasTransparency(const QImage &picture)
+{
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) != 255)
+                return true;
+    return false;
+}
+
+int largestChannelDifference(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)),
+                     std::abs(qAlpha(a) - qAlpha(b))});
+}
+
+} // namespace
+
+void RegeneratedAssetsTest::initTestCase()
+{
+    QVERIFY(scratch_.isValid());
+    const ProgramRun run = ProgramRun::of(QStringLiteral(QUORVELS_ASSETGEN), {scratch_.path()});
+    QVERIFY2(run.succeeded(), qPrintable(run.report()));
+}
+
+void RegeneratedAssetsTest::generatorMakesExactlyTheCommittedFiles_data()
+{
+    QTest::addColumn<QString>("folder");
+    for (const QString &folder : generatedFolders)
+        QTest::newRow(qPrintable(folder)) << folder;
+}
+
+// Catches a picture the generator no longer makes left in the tree, and a
+// new one never committed.
+void RegeneratedAssetsTest::generatorMakesExactlyTheCommittedFiles()
+{
+    QFETCH(QString, folder);
+    QCOMPARE(filesUnder(QDir(scratch_.path()), folder), filesUnder(sourceTree, folder));
+}
+
+void RegeneratedAssetsTest::regeneratedFilesMatchTheCommittedOnes_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const QString &folder : generatedFolders)
+        for (const QString &file : filesUnder(QDir(scratch_.path()), folder))
+            QTest::newRow(qPrintable(file)) << file;
+}
+
+void RegeneratedAssetsTest::regeneratedFilesMatchTheCommittedOnes()
+{
+    QFETCH(QString, file);
+    const QString made = QDir(scratch_.path()).filePath(file);
+    const QString committed = sourceTree.filePath(file);
+    const QByteArray madeBytes = contentsOf(made);
+    QVERIFY(!madeBytes.isEmpty());
+    if (madeBytes == contentsOf(committed))
+        return;
+
+    const QImage madePicture = drawnPixels(made);
+    const QImage committedPicture = drawnPixels(committed);
+    QVERIFY2(file.endsWith(QLatin1String(".png")) && hasTransparency(madePicture),
+             "differs from the committed file, and only pictures with transparency may");
+    QCOMPARE(madePicture.size(), committedPicture.size());
+    int differing = 0;
+    int largest = 0;
+    for (int y = 0; y < madePicture.height(); ++y)
+        for (int x = 0; x < madePicture.width(); ++x) {
+            const int difference = largestChannelDifference(madePicture.pixel(x, y), committedPicture.pixel(x, y));
+            differing += difference > 0;
+            largest = std::max(largest, difference);
+        }
+    const int pixels = madePicture.width() * madePicture.height();
+    QVERIFY2(largest <= ToleratedLevels && differing <= ToleratedShare * pixels,
+             qPrintable(QStringLiteral("%1 of %2 pixels differ, by up to %3 levels").arg(differing).arg(pixels).arg(largest)));
+}
+
+QTEST_GUILESS_MAIN(RegeneratedAssetsTest)
+#include "tst_regeneratedassets.moc"
