@@ -3,6 +3,7 @@
 #include "ProgramRun.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +28,7 @@ private Q_SLOTS:
     void installedGameStartsAndPulls();
 
 private:
+    QTemporaryDir scratch_;
     QString package_;
     QTemporaryDir home_;
     bool installed_ = false;
@@ -79,11 +81,18 @@ void DebianPackageTest::initTestCase()
     const QDir packages(QStringLiteral(QUORVELS_PACKAGE_DIR));
     const QStringList built = packages.entryList({PackageName + QStringLiteral("_*.deb")});
     QCOMPARE(built.size(), 1);
-    package_ = packages.filePath(built.first());
+    // apt-get reads the package as its unprivileged _apt user, who may not
+    // reach into the build folder.
+    QVERIFY(scratch_.isValid());
+    QVERIFY(QFile::setPermissions(scratch_.path(), QFile::ReadOwner | QFile::WriteOwner
+                                                       | QFile::ExeOwner | QFile::ReadOther
+                                                       | QFile::ExeOther));
+    package_ = scratch_.filePath(built.first());
+    QVERIFY(QFile::copy(packages.filePath(built.first()), package_));
 
     installed_ = true;
     const ProgramRun install =
-        aptGet({"install", "--no-install-recommends", package_}, packages.path());
+        aptGet({"install", "--no-install-recommends", package_}, scratch_.path());
     QVERIFY2(install.succeeded(), qPrintable(install.report()));
     QVERIFY(home_.isValid());
 }

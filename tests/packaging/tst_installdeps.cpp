@@ -129,6 +129,13 @@ void InstallDepsTest::initTestCase()
     QVERIFY(QFile::setPermissions(scratch_.path(), QFile::ReadOwner | QFile::WriteOwner
                                                        | QFile::ExeOwner | QFile::ReadOther
                                                        | QFile::ExeOther));
+    // The script and the simulating apt-get as the unprivileged user finds
+    // them, wherever the source is.
+    QVERIFY(QDir(scratch_.path()).mkdir(QStringLiteral("simulated-apt")));
+    for (const QString &program : QStringList{"apt-get", "dpkg-query", "sudo"})
+        QVERIFY(QFile::copy(SimulatedApt + QLatin1Char('/') + program,
+                            scratch_.filePath(QStringLiteral("simulated-apt/") + program)));
+    QVERIFY(QFile::copy(Script, scratch_.filePath(QStringLiteral("install-deps.sh"))));
     const QString real = QStringLiteral("/var/lib/dpkg/status");
 
     // Fresh: none of the packages the script knows, no sound server, and
@@ -186,9 +193,10 @@ void InstallDepsTest::installsWhatIsMissingAndRemovesNothing()
     QFETCH(QStringList, leavesOut);
 
     QProcessEnvironment environment;
-    environment.insert(QStringLiteral("PATH"), SimulatedApt + QStringLiteral(":/usr/bin:/bin"));
+    environment.insert(QStringLiteral("PATH"),
+                       scratch_.filePath(QStringLiteral("simulated-apt:/usr/bin:/bin")));
     environment.insert(QStringLiteral("MADE_UP_MACHINE"), machines_.value(machine));
-    QStringList command{Script};
+    QStringList command{scratch_.filePath(QStringLiteral("install-deps.sh"))};
     if (geteuid() == 0)
         command = QStringList{"setpriv", "--reuid=" + Nobody, "--regid=" + Nobody,
                               "--clear-groups", "--"} + command;
