@@ -169,7 +169,7 @@ void InstallDepsTest::installsWhatIsMissingAndRemovesNothing_data()
     QTest::addColumn<QStringList>("installs");
     QTest::addColumn<QStringList>("leavesOut");
 
-    const QStringList toPlay{"qt6-base-dev", "libsdl2-mixer-dev"};
+    const QStringList toPlay{"qt6-base-dev"};
     const QStringList testTools{"xvfb", "xdotool"};
     QTest::newRow("fresh, to play")
         << "fresh" << QStringList() << toPlay << SoundServers + testTools;
