@@ -1,46 +1,87 @@
 #!/usr/bin/env bash
 # Installs what building and playing the game need on Debian 12, and with
-# --tests what testing it needs on top; only what is missing. Runs apt-get
-# as root, through sudo otherwise.
-#   scripts/install-deps.sh           # to play
-#   scripts/install-deps.sh --tests   # to run every test
+# --tests what testing it needs on top; only what is missing. It never
+# removes a package and never brings a second sound server to a machine
+# that has one. Runs apt-get as root, through sudo otherwise.
+#   scripts/install-deps.sh                  # to play
+#   scripts/install-deps.sh --tests          # to run every test
+#   scripts/install-deps.sh [--tests] --list # print the packages, install nothing
 set -euo pipefail
 
 packages=(
     # building
-    cmake g++ make pkg-config qt6-base-dev libsdl2-mixer-dev
+    cmake g++ make pkg-config qt6-base-dev
+    # reading the sounds and playing them through ALSA's default device,
+    # which reaches PulseAudio, PipeWire or the sound card
+    libasound2-dev libsndfile1-dev
     # fonts close to the ones the windows were designed with
     fonts-liberation2 fonts-dejavu-core
+    # Qt's Wayland platform, for a window of its own on a Wayland desktop
+    qt6-wayland
 )
 
 test_packages=(
-    # testing under a private X server and sound server
-    xvfb xauth x11-utils xdotool imagemagick pulseaudio pulseaudio-utils sox
-    # the game on a private headless Wayland compositor: Qt's Wayland
-    # platform, the compositor, its keyboard and its screenshots
-    qt6-wayland sway wtype grim
-    # validating the desktop entry and metainfo, building the Debian package
-    desktop-file-utils appstream dpkg-dev file
-    # the benchmark's view of the X server: drawing reports and a fake mouse
-    libxcb-damage0-dev libxcb-xtest0-dev
+    # testing under a private X server
+    xvfb xauth x11-utils xdotool imagemagick
+    # recording and checking what a private sound server plays; the private
+    # PipeWire's own message bus
+    pulseaudio-utils sox dbus
+    # the game on a private headless Wayland compositor: the compositor, its
+    # keyboard and its screenshots
+    sway wtype grim
+    # validating the desktop entry and metainfo, building and checking the Debian package
+    desktop-file-utils appstream dpkg-dev file lintian
+    # the benchmark's view of the X server (drawing reports and a fake
+    # mouse), and its trial builds of the game that play sound other ways
+    libxcb-damage0-dev libxcb-xtest0-dev libsdl2-mixer-dev libpulse-dev
     # the odds sheet, built with the tests: exact fractions, statistics, JSON,
     # and a German locale to check its figures in
     libgmp-dev libboost-dev nlohmann-json3-dev locales
     # the asset generator, which the tests rebuild every picture and sound with
-    libgif-dev libsndfile1-dev qt6-svg-dev
+    libgif-dev qt6-svg-dev
 )
 
-case "${1:-}" in
-    "") ;;
-    --tests) packages+=("${test_packages[@]}") ;;
-    *) echo "usage: $0 [--tests]" >&2; exit 2 ;;
-esac
+installed() {
+    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
+}
+
+# The sound tests start a private server of the kind the machine has. On a
+# desktop that plays through PipeWire (Debian 12's GNOME), PulseAudio would
+# replace its sound system, so there the tests use PipeWire's own PulseAudio
+# server, and the game reaches it through PipeWire's ALSA plugin; a machine
+# with no sound server gets PulseAudio.
+add_test_sound_server() {
+    if installed pulseaudio; then
+        return
+    elif installed pipewire || installed pipewire-pulse; then
+        packages+=(pipewire pipewire-pulse wireplumber pipewire-alsa)
+    else
+        packages+=(pulseaudio)
+    fi
+}
+
+tests=false
+list=false
+for argument in "$@"; do
+    case "$argument" in
+        --tests) tests=true ;;
+        --list) list=true ;;
+        *) echo "usage: $0 [--tests] [--list]" >&2; exit 2 ;;
+    esac
+done
+if $tests; then
+    packages+=("${test_packages[@]}")
+    add_test_sound_server
+fi
+
+if $list; then
+    printf '%s\n' "${packages[@]}"
+    exit 0
+fi
 
 missing=()
 for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-        missing+=("$package")
-    fi
+    installed "$package" || missing+=("$package")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
@@ -48,4 +89,7 @@ as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
 export DEBIAN_FRONTEND=noninteractive
 "${as_root[@]}" apt-get update
-"${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+# --no-remove: where a package could come only by removing another, apt-get
+# stops and says so instead.
+"${as_root[@]}" apt-get install -y --no-remove --no-install-recommends \
+    -o DPkg::Lock::Timeout=600 "${missing[@]}"

@@ -3,6 +3,7 @@
 #include "ProgramRun.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -11,31 +12,35 @@
 
 #include <unistd.h>
 
-// The Debian package as a player gets it: built with CPack, installed with
-// apt-get, started the way the desktop's menu starts it and pulled once on
-// the test X server. The package is removed again afterwards, and the test
-// is skipped where it could not leave the machine as it found it.
+// The Debian package as a player gets it: installed with apt-get, started
+// from the menu and from a terminal in the player's own folder, and pulled
+// once on the test X server. The package is removed again afterwards, and
+// the test is skipped where it could not leave the machine as it found it.
 class DebianPackageTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase();
-    void cleanup();
+    void cleanupTestCase();
     void packageDeclaresWhatTheGameNeeds_data();
     void packageDeclaresWhatTheGameNeeds();
-    void installedGameStartsFromItsMenuEntryAndPulls();
+    void installedGameStartsAndPulls_data();
+    void installedGameStartsAndPulls();
 
 private:
     QTemporaryDir scratch_;
     QString package_;
+    QTemporaryDir home_;
     bool installed_ = false;
-    std::unique_ptr<GameProcess> game_;
 };
 
 namespace {
 
 const QString PackageName = QStringLiteral("quorvels");
 const QString EntryName = QStringLiteral("/applications/org.quorvels.SlotMachine.desktop");
+// Debian's PATH for a player's login shell.
+const QString PlayersPath =
+    QStringLiteral("/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games");
 
 // Away from the middle of the screen, where other games under test open.
 const QPoint WindowPlace(16, 16);
@@ -50,9 +55,15 @@ ProgramRun aptGet(const QStringList &arguments, const QString &workingDirectory 
                           environment);
 }
 
-ProgramRun xdotool(const QStringList &arguments)
+QString installedEntry()
 {
-    return ProgramRun::of(QStringLiteral("xdotool"), arguments);
+    const QStringList files =
+        ProgramRun::of(QStringLiteral("dpkg-query"), {"--listfiles", PackageName})
+            .output.split(QLatin1Char('\n'));
+    const auto entry = std::find_if(files.cbegin(), files.cend(), [](const QString &file) {
+        return file.endsWith(EntryName);
+    });
+    return entry == files.cend() ? QString() : *entry;
 }
 
 } // namespace
@@ -67,34 +78,35 @@ void DebianPackageTest::initTestCase()
         QSKIP("A quorvels package is installed on this machine already, and this test would "
               "replace and remove it. Remove it with `apt-get remove quorvels` to run this test.");
 
-    // apt-get reads the package as its unprivileged _apt user.
+    const QDir packages(QStringLiteral(QUORVELS_PACKAGE_DIR));
+    const QStringList built = packages.entryList({PackageName + QStringLiteral("_*.deb")});
+    QCOMPARE(built.size(), 1);
+    // apt-get reads the package as its unprivileged _apt user, who may not
+    // reach into the build folder.
     QVERIFY(scratch_.isValid());
     QVERIFY(QFile::setPermissions(scratch_.path(), QFile::ReadOwner | QFile::WriteOwner
                                                        | QFile::ExeOwner | QFile::ReadOther
                                                        | QFile::ExeOther));
-    const QString buildDir = QStringLiteral(QUORVELS_BUILD_DIR);
-    const ProgramRun cpack = ProgramRun::of(QStringLiteral(QUORVELS_CPACK),
-        {"-G", "DEB", "-B", scratch_.path(), "--config", buildDir + "/CPackConfig.cmake"},
-        buildDir);
-    QVERIFY2(cpack.succeeded(), qPrintable(cpack.report()));
-    const QStringList built =
-        QDir(scratch_.path()).entryList({PackageName + QStringLiteral("_*.deb")}, QDir::Files);
-    QCOMPARE(built.size(), 1);
     package_ = scratch_.filePath(built.first());
+    QVERIFY(QFile::copy(packages.filePath(built.first()), package_));
+
+    installed_ = true;
+    const ProgramRun install =
+        aptGet({"install", "--no-install-recommends", package_}, scratch_.path());
+    QVERIFY2(install.succeeded(), qPrintable(install.report()));
+    QVERIFY(home_.isValid());
 }
 
-void DebianPackageTest::cleanup()
+void DebianPackageTest::cleanupTestCase()
 {
-    game_.reset();
-    if (installed_) {
-        const ProgramRun removal = aptGet({"remove", "--purge", PackageName});
-        installed_ = !removal.succeeded();
-        QVERIFY2(!installed_, qPrintable(removal.report()));
-    }
+    if (!installed_)
+        return;
+    const ProgramRun removal = aptGet({"remove", "--purge", PackageName});
+    QVERIFY2(removal.succeeded(), qPrintable(removal.report()));
 }
 
 // Found by dpkg-shlibdeps from the libraries the program links, except the
-// fonts, which are named by hand.
+// recommendations, which are named by hand.
 void DebianPackageTest::packageDeclaresWhatTheGameNeeds_data()
 {
     QTest::addColumn<QString>("field");
@@ -104,6 +116,7 @@ void DebianPackageTest::packageDeclaresWhatTheGameNeeds_data()
     QTest::newRow("ALSA") << "Depends" << "libasound2";
     QTest::newRow("libsndfile") << "Depends" << "libsndfile1";
     QTest::newRow("the fonts the windows were drawn with") << "Recommends" << "fonts-liberation2";
+    QTest::newRow("Qt's Wayland platform") << "Recommends" << "qt6-wayland";
     QTest::newRow("listed among the games") << "Section" << "games";
 }
 
@@ -121,35 +134,42 @@ void DebianPackageTest::packageDeclaresWhatTheGameNeeds()
     QVERIFY2(found, qPrintable(field + QStringLiteral(": ") + declared.join(QLatin1Char(','))));
 }
 
-void DebianPackageTest::installedGameStartsFromItsMenuEntryAndPulls()
+// The menu runs the entry the package installed; a player types `quorvels`
+// in whatever folder the terminal is in. Either way the game must find its
+// pictures, or it ends at the first pull.
+void DebianPackageTest::installedGameStartsAndPulls_data()
 {
-    installed_ = true;
-    const ProgramRun install =
-        aptGet({"install", "--no-install-recommends", package_}, scratch_.path());
-    QVERIFY2(install.succeeded(), qPrintable(install.report()));
+    QTest::addColumn<bool>("fromMenu");
+    QTest::newRow("from the menu entry") << true;
+    QTest::newRow("typed in a terminal in the player's folder") << false;
+}
 
-    // The menu entry the package installed, read and run as a desktop runs it.
-    const QStringList files =
-        ProgramRun::of(QStringLiteral("dpkg-query"), {"--listfiles", PackageName})
-            .output.split(QLatin1Char('\n'));
-    const auto entryFile = std::find_if(files.cbegin(), files.cend(), [](const QString &file) {
-        return file.endsWith(EntryName);
-    });
-    QVERIFY2(entryFile != files.cend(), qPrintable(files.join(QLatin1Char('\n'))));
-    const DesktopEntry entry = DesktopEntry::read(*entryFile);
-    const QStringList command = entry.command();
-    QVERIFY(!command.isEmpty());
-    game_ = std::make_unique<GameProcess>(command, entry.value(QStringLiteral("Path")));
-    QVERIFY2(game_->start(), "the installed game's window did not appear");
-    xdotool({"windowmove", game_->window(), QString::number(WindowPlace.x()),
-             QString::number(WindowPlace.y())});
+void DebianPackageTest::installedGameStartsAndPulls()
+{
+    QFETCH(bool, fromMenu);
+    QStringList command{"sh", "-c", "exec quorvels"};
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PATH"), PlayersPath);
+    if (fromMenu) {
+        const QString entryFile = installedEntry();
+        QVERIFY2(!entryFile.isEmpty(), "the package installs no desktop entry");
+        command = DesktopEntry::read(entryFile).command();
+        QVERIFY(!command.isEmpty());
+    }
+
+    GameProcess game(command, home_.path(), environment);
+    QVERIFY2(game.start(), qPrintable(game.errorOutput()));
+    GameProcess::run(QStringLiteral("xdotool"),
+                     {"windowmove", game.window(), QString::number(WindowPlace.x()),
+                      QString::number(WindowPlace.y())});
     QTest::qWait(300); // the quiet start settles
 
     // While they spin, the reels keep changing, with pictures read from the
     // installed asset folder; after the stop they stand still.
-    const GameProcess::SpinSeen seen = game_->pullAndWatch();
-    QVERIFY2(seen.changes >= 2, qPrintable(QString::number(seen.changes)));
+    const GameProcess::SpinSeen seen = game.pullAndWatch();
+    QVERIFY2(seen.changes >= 2, qPrintable(game.errorOutput()));
     QVERIFY(seen.stillAfterwards);
+    QVERIFY2(game.isRunning(), qPrintable(game.errorOutput()));
 }
 
 QTEST_GUILESS_MAIN(DebianPackageTest)

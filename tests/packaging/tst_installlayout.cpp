@@ -1,5 +1,6 @@
 #include "AssetFiles.h"
 #include "DesktopEntry.h"
+#include "GameProcess.h"
 #include "ProgramRun.h"
 
 #include <QDirIterator>
@@ -8,15 +9,17 @@
 #include <QTest>
 
 // `cmake --install` into a fresh prefix: every file the game and a desktop
-// need lands where the desktop entry says, and nothing else comes along.
+// need lands where the desktop entry says, nothing else comes along, and
+// the installed `quorvels` command plays from any folder.
 class InstallLayoutTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase();
     void installsTheGameAndNothingElse();
-    void desktopEntryStartsTheProgramInItsAssetFolder();
+    void desktopEntryStartsTheInstalledCommand();
     void softwareCentresAndMenusFindTheEntryAndIcons();
+    void installedCommandPlaysFromAnyFolder();
 
 private:
     QString installed(const QString &relativePath) const;
@@ -27,7 +30,8 @@ private:
 namespace {
 
 const QString AppId = QStringLiteral("org.quorvels.SlotMachine");
-const QString Program = QStringLiteral(QUORVELS_INSTALL_BINDIR "/quorvels");
+const QString Command = QStringLiteral(QUORVELS_INSTALL_BINDIR "/quorvels");
+const QString Program = QStringLiteral(QUORVELS_INSTALL_LIBEXECDIR "/quorvels/quorvels");
 const QString DataDir = QStringLiteral(QUORVELS_INSTALL_DATADIR);
 const QString AssetDir = DataDir + QStringLiteral("/quorvels");
 const QString EntryFile = DataDir + QStringLiteral("/applications/%1.desktop").arg(AppId);
@@ -35,11 +39,8 @@ const QString MetainfoFile = DataDir + QStringLiteral("/metainfo/%1.metainfo.xml
 const QString IconFile = DataDir + QStringLiteral("/icons/hicolor/%1/apps/%2.%3");
 const QStringList IconSizes{"16x16", "22x22", "24x24", "32x32",
                             "48x48", "64x64", "128x128", "256x256"};
-
-QString assetName(std::string_view asset)
-{
-    return QString::fromLatin1(asset.data(), static_cast<qsizetype>(asset.size()));
-}
+const QString ManualPage = QStringLiteral(QUORVELS_INSTALL_MANDIR "/man6/quorvels.6.gz");
+const QString DocDir = QStringLiteral(QUORVELS_INSTALL_DATAROOTDIR "/doc/quorvels");
 
 } // namespace
 
@@ -57,19 +58,22 @@ void InstallLayoutTest::initTestCase()
 }
 
 // Catches a file left out of the install rules as well as build products,
-// libraries or tools that should not ship with the game.
+// libraries or tools that should not ship with the game. Every picture and
+// sound in the asset folder goes along, the ones the game requires among them.
 void InstallLayoutTest::installsTheGameAndNothingElse()
 {
-    QStringList expected{Program, EntryFile, MetainfoFile,
+    QStringList expected{Command, Program, EntryFile, MetainfoFile, ManualPage,
+                         DocDir + QStringLiteral("/copyright"),
+                         DocDir + QStringLiteral("/changelog.gz"),
                          IconFile.arg(QStringLiteral("scalable"), AppId, QStringLiteral("svg"))};
     for (const QString &size : IconSizes)
         expected << IconFile.arg(size, AppId, QStringLiteral("png"));
-    for (const std::string_view asset : AssetFiles::All) {
-        expected << AssetDir + QLatin1Char('/') + assetName(asset);
-        // Each picture has one drawn for screens of twice the density.
-        if (asset.ends_with(".gif"))
-            expected << AssetDir + QLatin1Char('/') + QString::fromStdString(AssetFiles::doubleDensityName(asset));
-    }
+    const QStringList assets =
+        QDir(QStringLiteral(QUORVELS_ASSETS_DIR)).entryList({"*.gif", "*.wav"}, QDir::Files);
+    for (const std::string_view asset : AssetFiles::All)
+        QVERIFY(assets.contains(QString::fromUtf8(asset.data(), qsizetype(asset.size()))));
+    for (const QString &asset : assets)
+        expected << AssetDir + QLatin1Char('/') + asset;
 
     QStringList found;
     QDirIterator files(prefix_.path(), QDir::Files, QDirIterator::Subdirectories);
@@ -81,18 +85,11 @@ void InstallLayoutTest::installsTheGameAndNothingElse()
     QCOMPARE(found, expected);
 }
 
-void InstallLayoutTest::desktopEntryStartsTheProgramInItsAssetFolder()
+void InstallLayoutTest::desktopEntryStartsTheInstalledCommand()
 {
     const DesktopEntry entry = DesktopEntry::read(installed(EntryFile));
-    QCOMPARE(entry.command(), QStringList{installed(Program)});
-    QVERIFY(QFileInfo(installed(Program)).isExecutable());
-
-    const QString assets = entry.value(QStringLiteral("Path"));
-    QCOMPARE(assets, installed(AssetDir));
-    for (const std::string_view asset : AssetFiles::All) {
-        const QString file = QDir(assets).filePath(assetName(asset));
-        QVERIFY2(QFileInfo(file).isReadable(), qPrintable(file));
-    }
+    QCOMPARE(entry.command(), QStringList{installed(Command)});
+    QVERIFY(QFileInfo(installed(Command)).isExecutable());
 }
 
 // appstreamcli reads the installed tree as software centres do: the
@@ -104,6 +101,23 @@ void InstallLayoutTest::softwareCentresAndMenusFindTheEntryAndIcons()
         {"validate-tree", "--no-net", "--strict", prefix_.path()});
     QVERIFY2(tree.succeeded(), qPrintable(tree.report()));
     QCOMPARE(DesktopEntry::read(installed(EntryFile)).value(QStringLiteral("Icon")), AppId);
+}
+
+// Typed in a terminal in some other folder, the command still finds the
+// pictures: the game would end at the first pull with a picture it could not
+// load if it were started in the folder it was typed in.
+void InstallLayoutTest::installedCommandPlaysFromAnyFolder()
+{
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    GameProcess game({installed(Command)}, elsewhere.path());
+    QVERIFY2(game.start(), qPrintable(game.errorOutput()));
+    QTest::qWait(300); // the quiet start settles
+
+    const GameProcess::SpinSeen seen = game.pullAndWatch();
+    QVERIFY2(seen.changes >= 2, qPrintable(game.errorOutput()));
+    QVERIFY(seen.stillAfterwards);
+    QVERIFY2(game.isRunning(), qPrintable(game.errorOutput()));
 }
 
 QTEST_GUILESS_MAIN(InstallLayoutTest)
