@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/sanitizer-suppressions.txt:print_suppressions=0"
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUORVELS_SANITIZE=ON -DQUORVELS_ODDS_TOOL=ON
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUORVELS_SANITIZE=ON -DBUILD_TESTING=ON
 cmake --build build-sanitize -j2
 # The package test installs the package on the machine; the ordinary run
 # has done that already.
