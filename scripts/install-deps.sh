@@ -20,6 +20,8 @@ test_packages=(
     desktop-file-utils appstream dpkg-dev file
     # the benchmark's view of the X server: drawing reports and a fake mouse
     libxcb-damage0-dev libxcb-xtest0-dev
+    # hearing the game through Orca on an accessibility bus of the test's own
+    orca python3-pyatspi at-spi2-core dbus speech-dispatcher
 )
 
 case "${1:-}" in

@@ -75,8 +75,9 @@ private Q_SLOTS:
     void pullFacesAreReadAtEveryPressAndRelease();
     void missingPullFaceIsReportedWithItsFolder();
     void aClickOnPullSpinsAndScores();
-    void enterPullsAndLeavesTheOtherKeysAlone();
-    void focusedButtonsTakeSpaceAndEnter();
+    void aKeyPullsAsTheMouseDoes_data();
+    void aKeyPullsAsTheMouseDoes();
+    void theOtherKeysKeepTheirJobs();
     void screenReadersLearnWhatTheMachineShows();
     void eachResultIsAnnouncedOnceWithoutChangingTheWindow();
     void aboutIconOpensOneAboutWindow();
@@ -297,52 +298,55 @@ void WindowsTest::aClickOnPullSpinsAndScores()
     QVERIFY(fatal_.messages.isEmpty());
 }
 
-void WindowsTest::enterPullsAndLeavesTheOtherKeysAlone()
+void WindowsTest::aKeyPullsAsTheMouseDoes_data()
 {
-    auto *pull = window_->findChild<PictureBox *>(QStringLiteral("Image4"));
-    auto *option1 = window_->findChild<QRadioButton *>(QStringLiteral("Option1"));
-    auto *sounds = window_->findChild<QCheckBox *>(QStringLiteral("Check1"));
-    option1->setFocus();
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter, the bet focused") << "Option1" << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter, Sounds focused") << "Check1" << int(Qt::Key_Enter);
+    QTest::newRow("Enter on PULL!") << "Image4" << int(Qt::Key_Return);
+    QTest::newRow("Space on PULL!") << "Image4" << int(Qt::Key_Space);
+}
 
-    QTest::keyPress(option1, Qt::Key_Return);
+// The pressed face while the key is down, the pull when it comes up.
+void WindowsTest::aKeyPullsAsTheMouseDoes()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    auto *pull = window_->findChild<PictureBox *>(QStringLiteral("Image4"));
+    auto *focused = window_->findChild<QWidget *>(focus);
+    focused->setFocus();
+
+    QTest::keyPress(focused, Qt::Key(key));
     QCOMPARE(imageOf(pull), assetImage(QStringLiteral("pulloff.gif")));
     QVERIFY(sounds_.entries.empty());
-    QTest::keyRelease(option1, Qt::Key_Return);
+    QTest::keyRelease(focused, Qt::Key(key));
     QCOMPARE(imageOf(pull), assetImage(QStringLiteral("pullon.gif")));
     QCOMPARE(window_->findChild<QLabel *>(QStringLiteral("Label1"))->text(), "Spinning");
     QCOMPARE(sounds_.whats(), (std::vector<std::string>{"mute off", "play spin.wav"}));
+}
 
-    // The arrow keys still choose the bet and Space still flips the sound.
+void WindowsTest::theOtherKeysKeepTheirJobs()
+{
+    // The arrow keys choose the bet and Space flips the sound; Enter does not.
+    auto *option1 = window_->findChild<QRadioButton *>(QStringLiteral("Option1"));
+    option1->setFocus();
     QTest::keyClick(option1, Qt::Key_Right);
     QVERIFY(window_->findChild<QRadioButton *>(QStringLiteral("Option2"))->isChecked());
+    auto *sounds = window_->findChild<QCheckBox *>(QStringLiteral("Check1"));
     sounds->setFocus();
     QTest::keyClick(sounds, Qt::Key_Space);
     QVERIFY(!sounds->isChecked());
     QTest::keyClick(sounds, Qt::Key_Enter);
     QVERIFY(!sounds->isChecked());
     QCOMPARE(sounds_.timesOf("silent spin.wav").size(), 1u);
-}
-
-// Space and Enter press whichever button has the focus, as the mouse would:
-// the pressed face while the key is down, the pull when it comes up.
-void WindowsTest::focusedButtonsTakeSpaceAndEnter()
-{
-    auto *pull = window_->findChild<PictureBox *>(QStringLiteral("Image4"));
-    pull->setFocus();
-    QTest::keyPress(pull, Qt::Key_Space);
-    QCOMPARE(imageOf(pull), assetImage(QStringLiteral("pulloff.gif")));
-    QVERIFY(sounds_.entries.empty());
-    QTest::keyRelease(pull, Qt::Key_Space);
-    QCOMPARE(imageOf(pull), assetImage(QStringLiteral("pullon.gif")));
-    QCOMPARE(window_->findChild<QLabel *>(QStringLiteral("Label1"))->text(), "Spinning");
-    QCOMPARE(sounds_.whats(), (std::vector<std::string>{"mute off", "play spin.wav"}));
 
     // On the About icon, Enter opens the About window instead of pulling.
     auto *icon = window_->findChild<PictureBox *>(QStringLiteral("Image5"));
     icon->setFocus();
     QTest::keyClick(icon, Qt::Key_Return);
     QCOMPARE(aboutWindows().size(), 1);
-    QCOMPARE(sounds_.timesOf("play spin.wav").size(), 1u);
+    QCOMPARE(sounds_.entries.size(), 2u);
     QVERIFY(fatal_.messages.isEmpty());
 }
 
