@@ -2,7 +2,7 @@
 
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
-#include <QDBusInterface>
+#include <QDBusMessage>
 #include <QDBusReply>
 #include <QDBusVariant>
 #include <QDeadlineTimer>
@@ -174,8 +174,8 @@ QString ScreenReaderSession::waitForAccessibilityBus()
             return QStringLiteral("at-spi-bus-launcher did not start the accessibility bus");
         QTest::qWait(50);
     }
-    QDBusInterface a11yBus(A11yBusService, QStringLiteral("/org/a11y/bus"), A11yBusService, session);
-    const QDBusReply<QString> address = a11yBus.call(QStringLiteral("GetAddress"));
+    const QDBusReply<QString> address = session.call(QDBusMessage::createMethodCall(
+        A11yBusService, QStringLiteral("/org/a11y/bus"), A11yBusService, QStringLiteral("GetAddress")));
     if (!address.isValid())
         return QStringLiteral("no address of the accessibility bus: %1").arg(address.error().message());
     address_ = address.value();
@@ -238,9 +238,10 @@ QString ScreenReaderSession::busNameOf(qint64 pid, int timeoutMs) const
 
 QString ScreenReaderSession::accessibleName(const QString &busName, const QString &path) const
 {
-    QDBusInterface properties(busName, path, QStringLiteral("org.freedesktop.DBus.Properties"), *bus_);
-    const QDBusReply<QDBusVariant> name = properties.call(
-        QStringLiteral("Get"), QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("Name"));
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        busName, path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    get << QStringLiteral("org.a11y.atspi.Accessible") << QStringLiteral("Name");
+    const QDBusReply<QDBusVariant> name = bus_->call(get);
     return name.isValid() ? name.value().variant().toString() : QString();
 }
 
@@ -262,11 +263,15 @@ QList<BusSignal> ScreenReaderSession::busSignals()
 
 QList<Utterance> ScreenReaderSession::endOrcaAndReadSpeech(QString &problem)
 {
-    orca_.terminate();
-    if (!orca_.waitForFinished(EndWithinMs)) {
-        problem = QStringLiteral("Orca did not end within %1 s, so its speech may be cut short")
-                      .arg(EndWithinMs / 1000);
-        end(orca_);
+    if (orca_.state() == QProcess::NotRunning) {
+        problem = QStringLiteral("Orca ended on its own, with exit code %1").arg(orca_.exitCode());
+    } else {
+        orca_.terminate();
+        if (!orca_.waitForFinished(EndWithinMs)) {
+            problem = QStringLiteral("Orca did not end within %1 s, so its speech may be cut short")
+                          .arg(EndWithinMs / 1000);
+            end(orca_);
+        }
     }
     QFile debug(QDir(folder_).filePath(QStringLiteral("orca-debug.txt")));
     if (!debug.open(QIODevice::ReadOnly)) {
