@@ -1,6 +1,5 @@
 #include "ReelDraws.h"
 
-#include "AssetFiles.h"
 #include "MachineState.h"
 #include "RandomSource.h"
 #include "ReelFaces.h"
@@ -46,8 +45,8 @@ void AnimationDraw(MachineState &state, ReelFaces &faces, TimeOfDayClock &clock,
     for (int reel = 1; reel <= 3; ++reel) {
         auto &spin = state.*SpinFields[reel - 1];
         spin = ReelDraw(AnimationRange, clock, random);
-        if (const auto picture = ReelTables::animationPicture(spin))
-            faces.showPicture(reel, *picture);
+        if (const auto creature = ReelTables::animationSymbol(spin))
+            faces.showTurning(reel, *creature);
     }
 }
 
@@ -58,7 +57,7 @@ void StopDraw(MachineState &state, ReelFaces &faces, TimeOfDayClock &clock,
         auto &stop = state.*StopFields[reel - 1];
         stop = ReelDraw(StopRange, clock, random);
         if (const auto symbol = ReelTables::stopSymbol(stop)) {
-            faces.showPicture(reel, AssetFiles::pictureOf(*symbol));
+            faces.showStopped(reel, *symbol);
             state.*ReelFields[reel - 1] = *symbol;
         }
     }

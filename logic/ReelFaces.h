@@ -1,11 +1,13 @@
 #pragma once
 
-#include <string_view>
+#include "SymbolCode.h"
 
-// The three reel pictures, as the draws change them.
+// The three reels, as the draws change them; reel is 1, 2 or 3.
 class ReelFaces {
 public:
     virtual ~ReelFaces() = default;
-    // reel is 1, 2 or 3; the picture is read from the named file.
-    virtual void showPicture(int reel, std::string_view fileName) = 0;
+    // A frame of a turning reel: a creature flashes past.
+    virtual void showTurning(int reel, SymbolCode creature) = 0;
+    // The creature the reel stops on.
+    virtual void showStopped(int reel, SymbolCode creature) = 0;
 };

@@ -1,19 +1,17 @@
 #pragma once
 
-#include "AssetFiles.h"
 #include "SymbolCode.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string_view>
 
 namespace ReelTables {
 
 // The spinning reels show the creatures in this order, not in symbol order.
-inline constexpr std::array<std::string_view, 6> AnimationPictures{
-    AssetFiles::Dovo, AssetFiles::Gruno, AssetFiles::Pela,
-    AssetFiles::Vorla, AssetFiles::Tuppet, AssetFiles::Ogglesby,
+inline constexpr std::array<SymbolCode, 6> AnimationSymbols{
+    SymbolCode::Dovo, SymbolCode::Gruno, SymbolCode::Pela,
+    SymbolCode::Vorla, SymbolCode::Tuppet, SymbolCode::Ogglesby,
 };
 
 // Fifteen stop values share six creatures unevenly; this sets the odds.
@@ -26,11 +24,11 @@ inline constexpr std::array<SymbolCode, 15> StopSymbols{
     SymbolCode::Ogglesby,
 };
 
-constexpr std::optional<std::string_view> animationPicture(std::int16_t value)
+constexpr std::optional<SymbolCode> animationSymbol(std::int16_t value)
 {
-    if (value < 1 || value > static_cast<std::int16_t>(AnimationPictures.size()))
+    if (value < 1 || value > static_cast<std::int16_t>(AnimationSymbols.size()))
         return std::nullopt;
-    return AnimationPictures[static_cast<std::size_t>(value - 1)];
+    return AnimationSymbols[static_cast<std::size_t>(value - 1)];
 }
 
 constexpr std::optional<SymbolCode> stopSymbol(std::int16_t value)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "AssetFiles.h"
 #include "SymbolCode.h"
 
 #include <string_view>
@@ -18,13 +17,4 @@ constexpr std::string_view nameOf(SymbolCode symbol)
     case SymbolCode::None: break;
     }
     return {};
-}
-
-// The creature a reel picture shows; None for any other file.
-constexpr SymbolCode symbolShownBy(std::string_view pictureFile)
-{
-    for (auto code = static_cast<int>(SymbolCode::Gruno); code <= static_cast<int>(SymbolCode::Ogglesby); ++code)
-        if (AssetFiles::pictureOf(static_cast<SymbolCode>(code)) == pictureFile)
-            return static_cast<SymbolCode>(code);
-    return SymbolCode::None;
 }

@@ -39,6 +39,8 @@ test_packages=(
     libgmp-dev libboost-dev nlohmann-json3-dev locales
     # the asset generator, which the tests rebuild every picture and sound with
     libgif-dev qt6-svg-dev
+    # hearing the game through Orca on an accessibility bus of the test's own
+    orca python3-pyatspi at-spi2-core speech-dispatcher
 )
 
 installed() {

@@ -9,6 +9,19 @@
 #include "TextLine.h"
 #include "Timer.h"
 
+#include <string>
+
+namespace {
+
+// The result and where it leaves the player: "You lose! 99 credits".
+std::string spokenResult(const ResultReport &report)
+{
+    const bool one = report.creditsText == "1" || report.creditsText == "-1";
+    return report.message + ' ' + report.creditsText + (one ? " credit" : " credits");
+}
+
+} // namespace
+
 SpinControl::SpinControl(const SpinWiring &wiring)
     : w_(wiring)
 {
@@ -53,6 +66,7 @@ void SpinControl::Timer2_Timer()
     w_.sound.play(report.sound);
     w_.credits.setText(report.creditsText);
     w_.jackpot.setText(report.jackpotText);
+    w_.announcement.setText(spokenResult(report));
     w_.stopperTimer.arm();
 }
 

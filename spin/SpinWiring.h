@@ -16,6 +16,7 @@ struct SpinWiring {
     TextLine &message;
     TextLine &credits;
     TextLine &jackpot;
+    TextLine &announcement; // what a screen reader says of each result
     const PullSettings &settings;
     SoundPlayer &sound;
     Timer &animationTimer; // every 50 ms while the reels spin

@@ -1,9 +1,11 @@
 #include "Form1.h"
 
+#include "Announcement.h"
 #include "AssetFiles.h"
 #include "Form2.h"
 #include "GameFonts.h"
 #include "PictureBox.h"
+#include "ScreenCentre.h"
 #include "SoundPlayer.h"
 
 #include <QCheckBox>
@@ -71,6 +73,8 @@ Form1::Form1(std::unique_ptr<SoundPlayer> sound, FatalErrorReporter &fatal)
       Check1(onPanel(new QCheckBox(QStringLiteral("Sounds"), this), "Check1", {41, 327, 89, 17},
                      GameFonts::sansSerif(9.75))),
       Image5(makePicture("Image5", PictureBox::Kind::Button, QStringLiteral(":/art/about-icon.png"), {464, 344})),
+      // Spoken with the message line, so it stands where that line does.
+      announcement_(new Announcement(this)),
       MediaPlayer1(std::move(sound)),
       message_(*Label1),
       credits_(*Label2, QStringLiteral("Credits")),
@@ -78,12 +82,13 @@ Form1::Form1(std::unique_ptr<SoundPlayer> sound, FatalErrorReporter &fatal)
       reels_({Image1, Image2, Image3}, pictures_),
       settings_({Option1, Option2, Option3}, *Check1),
       random_(std::random_device{}()),
-      // The timers are made after the spin control that they drive.
-      spin_(SpinWiring{state_, reels_, message_, credits_, jackpot_, settings_, *MediaPlayer1,
-                       Timer1, Timer2, Timer3, clock_, random_}),
+      // The timers are made before the spin control that is handed them;
+      // they call on it only when they tick.
       Timer1(*this, "Timer1", 50, [this] { spin_.Timer1_Timer(); }),
       Timer2(*this, "Timer2", 1500, [this] { spin_.Timer2_Timer(); }),
-      Timer3(*this, "Timer3", 1, [this] { spin_.Timer3_Timer(); })
+      Timer3(*this, "Timer3", 1, [this] { spin_.Timer3_Timer(); }),
+      spin_(SpinWiring{state_, reels_, message_, credits_, jackpot_, *announcement_, settings_,
+                       *MediaPlayer1, Timer1, Timer2, Timer3, clock_, random_})
 {
     setWindowTitle(QStringLiteral("The Quorvels Slot Machine"));
     setWindowIcon(WindowArt(QStringLiteral(":/art/window-icon.png")).icon());
@@ -94,7 +99,14 @@ Form1::Form1(std::unique_ptr<SoundPlayer> sound, FatalErrorReporter &fatal)
     setTabOrder(Option1, Option2);
     setTabOrder(Option2, Option3);
     setTabOrder(Option3, Check1);
+    setTabOrder(Check1, Image4);
+    setTabOrder(Image4, Image5);
 
+    announcement_->setObjectName(QStringLiteral("Announcement"));
+    announcement_->setGeometry(Label1->geometry());
+    Option1->setAccessibleName(QStringLiteral("Bet 1"));
+    Option2->setAccessibleName(QStringLiteral("Bet 2"));
+    Option3->setAccessibleName(QStringLiteral("Bet 3"));
     Image4->setAccessibleName(QStringLiteral("Pull"));
     Image4->setAccessibleDescription(QStringLiteral("Spins the reels for the chosen bet"));
     Image5->setAccessibleName(QStringLiteral("About The Quorvels Slot Machine"));
@@ -106,6 +118,7 @@ Form1::Form1(std::unique_ptr<SoundPlayer> sound, FatalErrorReporter &fatal)
 
     Form_Load();
     spin_.windowOpened();
+    centreOnScreen(*this);
 }
 
 Form1::~Form1() = default;
@@ -143,8 +156,9 @@ void Form1::Image5_Click()
     about_->activateWindow();
 }
 
-// Enter pulls, as PULL! is the window's one action; Space and the arrow keys
-// stay with the bet choice and the "Sounds" box.
+// Enter pulls wherever the focus is, as PULL! is the window's one action,
+// unless the About icon has the focus and takes the key for itself. Space
+// and the arrow keys stay with the control that has the focus.
 bool Form1::isPullKey(const QKeyEvent *event)
 {
     return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat();
@@ -154,15 +168,14 @@ void Form1::keyPressEvent(QKeyEvent *event)
 {
     if (!isPullKey(event))
         return QWidget::keyPressEvent(event);
-    Image4_MouseDown();
+    Image4->pushDown();
 }
 
 void Form1::keyReleaseEvent(QKeyEvent *event)
 {
     if (!isPullKey(event))
         return QWidget::keyReleaseEvent(event);
-    Image4_MouseUp();
-    spin_.Image4_Click();
+    Image4->letUp(true);
 }
 
 void Form1::paintEvent(QPaintEvent *)

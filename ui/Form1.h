@@ -17,6 +17,7 @@
 
 #include <memory>
 
+class Announcement;
 class Form2;
 class QCheckBox;
 class QLabel;
@@ -73,6 +74,7 @@ private:
     PictureBox *Image4;
     QCheckBox *Check1;
     PictureBox *Image5;
+    Announcement *announcement_;
 
     std::unique_ptr<SoundPlayer> MediaPlayer1;
     LabelTextLine message_;
@@ -82,9 +84,9 @@ private:
     WindowPullSettings settings_;
     LocalTimeOfDayClock clock_;
     Xoshiro256Random random_;
-    SpinControl spin_;
     QtTimer Timer1;
     QtTimer Timer2;
     QtTimer Timer3;
+    SpinControl spin_;
     QPointer<Form2> about_;
 };

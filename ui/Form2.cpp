@@ -2,12 +2,12 @@
 
 #include "AboutText.h"
 #include "GameFonts.h"
+#include "ScreenCentre.h"
 
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
+#include <QTextBlock>
 
 Form2::Form2()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -48,13 +48,26 @@ Form2::Form2()
     setTabOrder(Text1, Command1);
     Text1->setFocus();
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(*this);
 }
 
 void Form2::Command1_Click()
 {
     close();
+}
+
+void Form2::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The line break that ends the last line opens an empty line below it,
+    // which the box would offer to scroll to. Scrolling is offered only when
+    // the text itself does not fit inside the box's frame; by now the box
+    // has its font and lays its lines out as they will show.
+    QTextBlock lastLine = Text1->document()->lastBlock();
+    if (lastLine.text().isEmpty() && lastLine.previous().isValid())
+        lastLine = lastLine.previous();
+    const bool fits = Text1->cursorRect(QTextCursor(lastLine)).bottom() < Text1->contentsRect().height();
+    Text1->setVerticalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
 }
 
 void Form2::paintEvent(QPaintEvent *)

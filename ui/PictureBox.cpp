@@ -3,7 +3,19 @@
 #include "PictureBoxAccessible.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
+
+namespace {
+
+// The keys that press a button that has the focus.
+bool isPressKey(const QKeyEvent *event)
+{
+    const int key = event->key();
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
 
 PictureBox::PictureBox(Kind kind, QWidget *parent)
     : QLabel(parent), kind_(kind)
@@ -13,7 +25,8 @@ PictureBox::PictureBox(Kind kind, QWidget *parent)
         return true;
     }();
     Q_UNUSED(accessibleInstalled);
-    setFocusPolicy(Qt::NoFocus);
+    // Only the keyboard moves the focus to a button; a click leaves it where it was.
+    setFocusPolicy(kind == Kind::Button ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void PictureBox::setPicture(const QPixmap &picture)
@@ -22,24 +35,51 @@ void PictureBox::setPicture(const QPixmap &picture)
     resize(picture.deviceIndependentSize().toSize());
 }
 
-void PictureBox::press()
+void PictureBox::pushDown()
 {
     Q_EMIT pressed();
+}
+
+void PictureBox::letUp(bool click)
+{
     Q_EMIT released();
-    Q_EMIT clicked();
+    if (click)
+        Q_EMIT clicked();
+}
+
+void PictureBox::press()
+{
+    pushDown();
+    letUp(true);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
-    Q_EMIT pressed();
+    pushDown();
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
-    Q_EMIT released();
     // An ordinary click: the left button, let go over the picture.
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        Q_EMIT clicked();
+    letUp(event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()));
+}
+
+// A held key repeats its press and release; the button stays down until
+// the key comes up for good.
+void PictureBox::keyPressEvent(QKeyEvent *event)
+{
+    if (kind_ != Kind::Button || !isPressKey(event))
+        return QLabel::keyPressEvent(event);
+    if (!event->isAutoRepeat())
+        pushDown();
+}
+
+void PictureBox::keyReleaseEvent(QKeyEvent *event)
+{
+    if (kind_ != Kind::Button || !isPressKey(event))
+        return QLabel::keyReleaseEvent(event);
+    if (!event->isAutoRepeat())
+        letUp(true);
 }

@@ -3,19 +3,26 @@
 #include <QLabel>
 
 // A picture shown at its own size, keeping its top-left corner, that tells
-// when a mouse button goes down and up on it and when it is clicked.
+// when it goes down and comes up again under a mouse button or a key, and
+// when that makes a click.
 class PictureBox : public QLabel {
     Q_OBJECT
 
 public:
-    // A picture the player can click on is a button to assistive tools.
+    // A picture the player can click on is a button: Tab reaches it, Space
+    // and Enter press it, and assistive tools know it as one.
     enum class Kind { Picture, Button };
 
     explicit PictureBox(Kind kind, QWidget *parent = nullptr);
 
     Kind kind() const { return kind_; }
     void setPicture(const QPixmap &picture);
-    // Presses, releases and clicks it, for a player who cannot use a mouse.
+
+    // Every press goes this way, whatever makes it: down, then up, with a
+    // click when the press counts as one.
+    void pushDown();
+    void letUp(bool click);
+    // A whole press at once, for assistive tools.
     void press();
 
 Q_SIGNALS:
@@ -26,6 +33,8 @@ Q_SIGNALS:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
     Kind kind_;

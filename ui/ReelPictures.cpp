@@ -7,30 +7,54 @@
 
 namespace {
 
-void nameReel(PictureBox &box, int reel, std::string_view fileName)
+void nameReel(PictureBox &box, int reel, const QString &what)
 {
-    const std::string_view creature = nameOf(symbolShownBy(fileName));
-    box.setAccessibleName(QStringLiteral("Reel %1: %2")
-                              .arg(reel)
-                              .arg(QString::fromUtf8(creature.data(),
-                                                     static_cast<qsizetype>(creature.size()))));
+    box.setAccessibleName(QStringLiteral("Reel %1: %2").arg(reel).arg(what));
+}
+
+QString creatureName(SymbolCode creature)
+{
+    const std::string_view name = nameOf(creature);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 } // namespace
 
 ReelPictures::ReelPictures(std::array<PictureBox *, 3> reels, const PictureLoader &loader)
-    : reels_(reels), loader_(loader)
+    : reels_{Reel{reels[0]}, Reel{reels[1]}, Reel{reels[2]}}, loader_(loader)
 {
     // The reels start out showing Gruno, the jackpot creature.
     for (int reel = 1; reel <= 3; ++reel)
-        nameReel(*reels_[static_cast<std::size_t>(reel - 1)], reel, AssetFiles::Gruno);
+        nameReel(*reelAt(reel).box, reel, creatureName(SymbolCode::Gruno));
 }
 
-void ReelPictures::showPicture(int reel, std::string_view fileName)
+ReelPictures::Reel &ReelPictures::reelAt(int reel)
 {
-    PictureBox &box = *reels_.at(static_cast<std::size_t>(reel - 1));
-    if (const auto picture = loader_.load(fileName, box.devicePixelRatioF())) {
-        box.setPicture(*picture);
-        nameReel(box, reel, fileName);
+    return reels_.at(static_cast<std::size_t>(reel - 1));
+}
+
+bool ReelPictures::show(const Reel &reel, SymbolCode creature) const
+{
+    const auto picture = loader_.load(AssetFiles::pictureOf(creature), reel.box->devicePixelRatioF());
+    if (picture)
+        reel.box->setPicture(*picture);
+    return picture.has_value();
+}
+
+void ReelPictures::showTurning(int reel, SymbolCode creature)
+{
+    Reel &shown = reelAt(reel);
+    if (show(shown, creature) && !shown.turning) {
+        shown.turning = true;
+        nameReel(*shown.box, reel, QStringLiteral("spinning"));
+    }
+}
+
+void ReelPictures::showStopped(int reel, SymbolCode creature)
+{
+    Reel &shown = reelAt(reel);
+    if (show(shown, creature)) {
+        shown.turning = false;
+        nameReel(*shown.box, reel, creatureName(creature));
     }
 }

@@ -7,14 +7,25 @@
 class PictureBox;
 class PictureLoader;
 
-// The three reels of the window, each picture read from its file when shown
-// and named for its creature, so a screen reader can tell what a reel shows.
+// The three reels of the window, each picture read from its file when shown.
+// A screen reader hears of a reel twice a spin: that it turns, at its first
+// frame, and the creature it stops on; the frames in between change only
+// the picture.
 class ReelPictures final : public ReelFaces {
 public:
     ReelPictures(std::array<PictureBox *, 3> reels, const PictureLoader &loader);
-    void showPicture(int reel, std::string_view fileName) override;
+    void showTurning(int reel, SymbolCode creature) override;
+    void showStopped(int reel, SymbolCode creature) override;
 
 private:
-    std::array<PictureBox *, 3> reels_;
+    struct Reel {
+        PictureBox *box;
+        bool turning = false;
+    };
+
+    Reel &reelAt(int reel);
+    bool show(const Reel &reel, SymbolCode creature) const;
+
+    std::array<Reel, 3> reels_;
     const PictureLoader &loader_;
 };

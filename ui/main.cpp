@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QScreen>
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,8 +38,6 @@ int main(int argc, char *argv[])
 
     DialogFatalErrorReporter fatal;
     auto *window = new Form1(makeGameSoundPlayer(), fatal);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        window->move(screen->availableGeometry().center() - window->rect().center());
     window->show();
     return QApplication::exec();
 }

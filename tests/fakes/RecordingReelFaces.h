@@ -3,34 +3,30 @@
 #include "MachineState.h"
 #include "ReelFaces.h"
 
-#include <string>
 #include <vector>
 
-// Remembers every picture put on a reel, and what the reel's symbol was at
-// that moment when it watches a machine.
+// Remembers every creature put on a reel, turning or stopped, and how the
+// watched machine stood at that moment.
 class RecordingReelFaces final : public ReelFaces {
 public:
     struct Shown {
         int reel;
-        std::string fileName;
-        SymbolCode symbolWhenShown;
+        SymbolCode creature;
+        bool stopped;
+        MachineState machineWhenShown;
     };
 
     explicit RecordingReelFaces(const MachineState *watched = nullptr) : watched_(watched) {}
 
-    void showPicture(int reel, std::string_view fileName) override
-    {
-        shown.push_back({reel, std::string(fileName), symbolOf(reel)});
-    }
+    void showTurning(int reel, SymbolCode creature) override { record(reel, creature, false); }
+    void showStopped(int reel, SymbolCode creature) override { record(reel, creature, true); }
 
     std::vector<Shown> shown;
 
 private:
-    SymbolCode symbolOf(int reel) const
+    void record(int reel, SymbolCode creature, bool stopped)
     {
-        if (!watched_)
-            return SymbolCode::None;
-        return reel == 1 ? watched_->Reel1 : reel == 2 ? watched_->Reel2 : watched_->Reel3;
+        shown.push_back({reel, creature, stopped, watched_ ? *watched_ : MachineState{}});
     }
 
     const MachineState *watched_;

@@ -58,6 +58,17 @@ QImage imageOf(const PictureBox &box)
     return box.pixmap().toImage();
 }
 
+// The creature whose picture the file is.
+SymbolCode creatureIn(const QString &file)
+{
+    for (int code = 1; code <= 6; ++code) {
+        const auto creature = static_cast<SymbolCode>(code);
+        if (file == QLatin1String(AssetFiles::pictureOf(creature).data()))
+            return creature;
+    }
+    return SymbolCode::None;
+}
+
 } // namespace
 
 void DamagedPicturesTest::init()
@@ -150,7 +161,7 @@ void DamagedPicturesTest::pictureCutShortAnywhereIsRefused()
     QCOMPARE(fatal_.messages.size(), whole.size());
 }
 
-// The middle reel, as the animation or the stop would show the picture.
+// The middle reel, as the stop would show the picture.
 void DamagedPicturesTest::showOnAReel(const QString &file, Shown &shown)
 {
     std::array<std::unique_ptr<PictureBox>, 3> boxes;
@@ -166,7 +177,7 @@ void DamagedPicturesTest::showOnAReel(const QString &file, Shown &shown)
     shown.before = imageOf(middle);
     shown.geometryBefore = middle.geometry();
     shown.memoryBefore = ProcessMemory::now();
-    reels.showPicture(2, file.toStdString());
+    reels.showStopped(2, creatureIn(file));
     shown.memoryAfter = ProcessMemory::now();
     shown.after = imageOf(middle);
     shown.geometryAfter = middle.geometry();

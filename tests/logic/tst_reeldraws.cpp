@@ -4,6 +4,7 @@
 #include "ReelDraws.h"
 #include "ReelTables.h"
 #include "ScriptedRandom.h"
+#include "SteppingClock.h"
 #include "Xoshiro256Random.h"
 
 #include <QTest>
@@ -18,12 +19,14 @@ private Q_SLOTS:
     void roundsHalfToEven_data();
     void roundsHalfToEven();
     void reseedsFromTheClockBeforeEveryDraw();
+    void eachReelOfATickReadsTheClockItself_data();
+    void eachReelOfATickReadsTheClockItself();
     void drawWeightsFollowFromTheRounding_data();
     void drawWeightsFollowFromTheRounding();
     void stopTableMapsEveryValue();
     void sameSeedDrawsAreIndependent();
     void animationShowsPicturesButKeepsTheStoppedSymbols();
-    void stopShowsThePictureBeforeSettingTheSymbol();
+    void stopFinishesEachReelBeforeTheNext();
     void valueOutsideTheTablesLeavesTheReelAlone();
 };
 
@@ -55,12 +58,39 @@ void ReelDrawsTest::roundsHalfToEven()
 
 void ReelDrawsTest::reseedsFromTheClockBeforeEveryDraw()
 {
-    FixedTimeOfDayClock clock(61234.25f);
+    SteppingClock clock(61234.25f);
     ScriptedRandom random({0.5, 0.0, 0.99});
     QCOMPARE(ReelDraw(StopRange, clock, random), 8);
     QCOMPARE(ReelDraw(StopRange, clock, random), 1);
     QCOMPARE(ReelDraw(AnimationRange, clock, random), 6);
-    QCOMPARE(random.seeds, (std::vector<float>{61234.25f, 61234.25f, 61234.25f}));
+    QCOMPARE(random.seeds, (std::vector<float>{61234.25f, 61234.5f, 61234.75f}));
+    QCOMPARE(random.drawsAfterReseed, (std::vector<bool>{true, true, true}));
+}
+
+void ReelDrawsTest::eachReelOfATickReadsTheClockItself_data()
+{
+    QTest::addColumn<bool>("stop");
+    QTest::newRow("animation") << false;
+    QTest::newRow("stop") << true;
+}
+
+// One clock read shared by the three reels of a tick would seed them alike.
+void ReelDrawsTest::eachReelOfATickReadsTheClockItself()
+{
+    QFETCH(bool, stop);
+    MachineState state;
+    state.initialize();
+    SteppingClock clock(40000.0f);
+    ScriptedRandom random({0.5});
+    RecordingReelFaces faces;
+
+    if (stop)
+        StopDraw(state, faces, clock, random);
+    else
+        AnimationDraw(state, faces, clock, random);
+
+    QCOMPARE(clock.reads, 3);
+    QCOMPARE(random.seeds, (std::vector<float>{40000.0f, 40000.25f, 40000.5f}));
     QCOMPARE(random.drawsAfterReseed, (std::vector<bool>{true, true, true}));
 }
 
@@ -111,10 +141,11 @@ void ReelDrawsTest::stopTableMapsEveryValue()
         QVERIFY(ReelTables::stopSymbol(value) == expected[static_cast<std::size_t>(value - 1)]);
     QVERIFY(!ReelTables::stopSymbol(0));
     QVERIFY(!ReelTables::stopSymbol(16));
-    QCOMPARE(ReelTables::animationPicture(1).value(), AssetFiles::Dovo);
-    QCOMPARE(ReelTables::animationPicture(2).value(), AssetFiles::Gruno);
-    QCOMPARE(ReelTables::animationPicture(6).value(), AssetFiles::Ogglesby);
-    QVERIFY(!ReelTables::animationPicture(7));
+    QVERIFY(ReelTables::animationSymbol(1) == S::Dovo);
+    QVERIFY(ReelTables::animationSymbol(2) == S::Gruno);
+    QVERIFY(ReelTables::animationSymbol(6) == S::Ogglesby);
+    QVERIFY(!ReelTables::animationSymbol(0));
+    QVERIFY(!ReelTables::animationSymbol(7));
 }
 
 // The three reels of one tick reseed with the same time of day. A generator
@@ -158,27 +189,37 @@ void ReelDrawsTest::animationShowsPicturesButKeepsTheStoppedSymbols()
     state.Reel3 = SymbolCode::Ogglesby;
     FixedTimeOfDayClock clock;
     ScriptedRandom random({0.0, 0.25, 0.99});
-    RecordingReelFaces faces;
+    RecordingReelFaces faces(&state);
 
     AnimationDraw(state, faces, clock, random);
 
     QCOMPARE(state.Spin1, 1);
     QCOMPARE(state.Spin2, 2);
     QCOMPARE(state.Spin3, 6);
+    // The animation table's order: value 1 shows Dovo, 2 Gruno, 6 Ogglesby.
+    const SymbolCode creatures[] = {SymbolCode::Dovo, SymbolCode::Gruno, SymbolCode::Ogglesby};
     QCOMPARE(faces.shown.size(), 3u);
-    QCOMPARE(faces.shown[0].reel, 1);
-    QCOMPARE(faces.shown[0].fileName, "dovo.gif");
-    QCOMPARE(faces.shown[1].reel, 2);
-    QCOMPARE(faces.shown[1].fileName, "gruno.gif");
-    QCOMPARE(faces.shown[2].reel, 3);
-    QCOMPARE(faces.shown[2].fileName, "ogglesby.gif");
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto &shown = faces.shown[i];
+        QCOMPARE(shown.reel, int(i) + 1);
+        QVERIFY(shown.creature == creatures[i]);
+        QVERIFY(!shown.stopped);
+        // Each reel is drawn and shown before the next one is drawn.
+        const std::array spins{shown.machineWhenShown.Spin1, shown.machineWhenShown.Spin2,
+                               shown.machineWhenShown.Spin3};
+        for (std::size_t later = i + 1; later < 3; ++later)
+            QCOMPARE(spins[later], 0);
+    }
     QVERIFY(state.Reel1 == SymbolCode::Pela);
     QVERIFY(state.Reel2 == SymbolCode::Gruno);
     QVERIFY(state.Reel3 == SymbolCode::Ogglesby);
     QCOMPARE(random.seeds.size(), 3u);
 }
 
-void ReelDrawsTest::stopShowsThePictureBeforeSettingTheSymbol()
+// Reel by reel: draw, store, show, and only then set the symbol. Looking at
+// all three symbols at every show tells this from drawing all three reels
+// first, or setting the symbols before the pictures.
+void ReelDrawsTest::stopFinishesEachReelBeforeTheNext()
 {
     MachineState state;
     state.initialize();
@@ -192,15 +233,28 @@ void ReelDrawsTest::stopShowsThePictureBeforeSettingTheSymbol()
     QCOMPARE(state.Stop1, 3);
     QCOMPARE(state.Stop2, 15);
     QCOMPARE(state.Stop3, 1);
-    QVERIFY(state.Reel1 == SymbolCode::Gruno);
-    QVERIFY(state.Reel2 == SymbolCode::Ogglesby);
-    QVERIFY(state.Reel3 == SymbolCode::Dovo);
+    const std::array<SymbolCode, 3> symbols{SymbolCode::Gruno, SymbolCode::Ogglesby,
+                                            SymbolCode::Dovo};
+    const std::array<std::int16_t, 3> stops{3, 15, 1};
+    QVERIFY(state.Reel1 == symbols[0]);
+    QVERIFY(state.Reel2 == symbols[1]);
+    QVERIFY(state.Reel3 == symbols[2]);
     QCOMPARE(faces.shown.size(), 3u);
-    const char *pictures[] = {"gruno.gif", "ogglesby.gif", "dovo.gif"};
     for (std::size_t i = 0; i < 3; ++i) {
-        QCOMPARE(faces.shown[i].reel, int(i) + 1);
-        QCOMPARE(faces.shown[i].fileName, pictures[i]);
-        QVERIFY(faces.shown[i].symbolWhenShown == SymbolCode::None);
+        const auto &shown = faces.shown[i];
+        QCOMPARE(shown.reel, int(i) + 1);
+        QVERIFY(shown.creature == symbols[i]);
+        QVERIFY(shown.stopped);
+        const MachineState &then = shown.machineWhenShown;
+        const std::array seen{then.Reel1, then.Reel2, then.Reel3};
+        const std::array drawn{then.Stop1, then.Stop2, then.Stop3};
+        for (std::size_t other = 0; other < 3; ++other) {
+            const bool before = other < i;
+            QVERIFY2(seen[other] == (before ? symbols[other] : SymbolCode::None),
+                     qPrintable(QStringLiteral("reel %1's symbol when reel %2 was shown")
+                                    .arg(other + 1).arg(i + 1)));
+            QCOMPARE(drawn[other], other <= i ? stops[other] : std::int16_t(0));
+        }
     }
 }
 

@@ -22,10 +22,12 @@ struct Settings final : PullSettings {
     bool sounds = true;
 };
 
-// Counts the pictures each reel was given, with the moment they came.
+// Counts the pictures the first reel was given, with the moment they came.
 struct TimedReelFaces final : ReelFaces {
     explicit TimedReelFaces(const EventLog &clockOf) : log(clockOf) {}
-    void showPicture(int reel, std::string_view) override
+    void showTurning(int reel, SymbolCode) override { note(reel); }
+    void showStopped(int reel, SymbolCode) override { note(reel); }
+    void note(int reel)
     {
         if (reel == 1)
             reelOneTimes.push_back(log.nowMs);
@@ -34,14 +36,21 @@ struct TimedReelFaces final : ReelFaces {
     std::vector<int> reelOneTimes;
 };
 
-// A whole machine on virtual time. Every draw gives u = 0.5: the spinning
-// reels show Vorlas and every stop is three Vorlas, 30 credits per bet.
+// Every draw gives u = 0.5: the spinning reels show Vorlas and every stop is
+// three Vorlas, 30 credits per bet.
+const std::vector<double> ThreeVorlas{0.5};
+// Three draws a tick take the three values in turn, so every stop draws
+// 1, 8 and 15: Dovo, Vorla and Ogglesby, a loss.
+const std::vector<double> ALoss{0.0, 0.5, 0.99};
+
+// A whole machine on virtual time.
 struct Machine {
-    Machine()
-        : animation(timeline.makeTimer(50)),
+    explicit Machine(std::vector<double> draws = ThreeVorlas)
+        : random(std::move(draws)),
+          animation(timeline.makeTimer(50)),
           stop(timeline.makeTimer(1500)),
           stopper(timeline.makeTimer(1)),
-          spin(SpinWiring{state, faces, message, credits, jackpot, settings, sound,
+          spin(SpinWiring{state, faces, message, credits, jackpot, announcement, settings, sound,
                           animation, stop, stopper, clock, random})
     {
         animation.onTick = [this] { spin.Timer1_Timer(); };
@@ -67,6 +76,7 @@ struct Machine {
     }
 
     EventLog log;
+    ScriptedRandom random;
     FakeTimeline timeline{log};
     FakeTimeline::FakeTimer &animation;
     FakeTimeline::FakeTimer &stop;
@@ -76,10 +86,10 @@ struct Machine {
     RecordingTextLine message{"message", log};
     RecordingTextLine credits{"credits", log};
     RecordingTextLine jackpot{"jackpot", log};
+    RecordingTextLine announcement{"said", log};
     Settings settings;
     RecordingSoundPlayer sound{log};
     FixedTimeOfDayClock clock;
-    ScriptedRandom random{{0.5}};
     SpinControl spin;
 };
 
@@ -96,6 +106,8 @@ private Q_SLOTS:
     void pullJustAfterAStopStillEndsInOneStop();
     void pullDuringTheQuietStartSpinsNormally();
     void betAndSoundsAreReadAtThePull();
+    void eachResultIsSaidWithTheCreditsItLeaves_data();
+    void eachResultIsSaidWithTheCreditsItLeaves();
 };
 
 void SpinControlTest::quietStartScoresNothing()
@@ -129,6 +141,7 @@ void SpinControlTest::onePullAnimatesThenScoresOnceAfterOneAndAHalfSeconds()
     const std::vector<std::string> expected{
         "mute off", "play spin.wav", "message Spinning",
         "message Triple Vorlas! 30 credits!", "play win.wav", "credits 130", "jackpot 60",
+        "said Triple Vorlas! 30 credits! 130 credits",
     };
     QCOMPARE(m.log.whats(), expected);
 
@@ -226,6 +239,37 @@ void SpinControlTest::betAndSoundsAreReadAtThePull()
     QCOMPARE(m.credits.text, "250");
     QCOMPARE(m.log.timesOf("play spin.wav"), std::vector<int>{5000});
     QCOMPARE(m.log.timesOf("play win.wav"), std::vector<int>{6500});
+}
+
+void SpinControlTest::eachResultIsSaidWithTheCreditsItLeaves_data()
+{
+    QTest::addColumn<std::vector<double>>("draws");
+    QTest::addColumn<int>("creditsBefore");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a win") << ThreeVorlas << 100 << "Triple Vorlas! 30 credits! 130 credits";
+    QTest::newRow("a loss") << ALoss << 100 << "You lose! 99 credits";
+    QTest::newRow("down to one") << ALoss << 2 << "You lose! 1 credit";
+    QTest::newRow("down to none") << ALoss << 1 << "You lose! 0 credits";
+    QTest::newRow("down to minus one") << ALoss << 0 << "You lose! -1 credit";
+}
+
+// A screen reader hears of the result once, after the stop has shown it.
+void SpinControlTest::eachResultIsSaidWithTheCreditsItLeaves()
+{
+    QFETCH(std::vector<double>, draws);
+    QFETCH(int, creditsBefore);
+    QFETCH(QString, said);
+    Machine m(draws);
+    m.state.Credits = static_cast<std::int16_t>(creditsBefore);
+    m.timeline.advanceTo(1000);
+    m.spin.Image4_Click();
+    m.timeline.advanceTo(2499);
+    QVERIFY(m.announcement.text.empty());
+    m.timeline.advanceTo(10000);
+
+    const std::string expected = "said " + said.toStdString();
+    QCOMPARE(m.log.timesOf(expected), std::vector<int>{2500});
+    QCOMPARE(m.log.whats().back(), expected);
 }
 
 QTEST_APPLESS_MAIN(SpinControlTest)

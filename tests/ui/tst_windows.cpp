@@ -14,8 +14,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTimer>
 
 namespace {
 
@@ -33,6 +37,16 @@ QImage assetImage(const QString &name)
 {
     return QImage(QStringLiteral(QUORVELS_ASSETS_DIR "/") + name);
 }
+
+// Counts the times a widget comes into view.
+struct ShowCounter final : QObject {
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        shows += event->type() == QEvent::Show;
+        return false;
+    }
+    int shows = 0;
+};
 
 QList<Form2 *> aboutWindows()
 {
@@ -56,14 +70,19 @@ private Q_SLOTS:
     void controlsStandWhereTheyBelong_data();
     void controlsStandWhereTheyBelong();
     void startsReadyForTheFirstPull();
-    void tabGoesFromTheBetToTheSoundsBox();
+    void bothWindowsOpenCentredOnTheScreen();
+    void tabGoesFromTheBetToSoundsPullAndAbout();
     void pullFacesAreReadAtEveryPressAndRelease();
     void missingPullFaceIsReportedWithItsFolder();
     void aClickOnPullSpinsAndScores();
-    void enterPullsAndLeavesTheOtherKeysAlone();
+    void aKeyPullsAsTheMouseDoes_data();
+    void aKeyPullsAsTheMouseDoes();
+    void theOtherKeysKeepTheirJobs();
     void screenReadersLearnWhatTheMachineShows();
+    void eachResultIsAnnouncedOnceWithoutChangingTheWindow();
     void aboutIconOpensOneAboutWindow();
     void aboutWindowShowsCreditsAndOdds();
+    void aboutTextFitsWithoutScrollBars();
     void okayClosesTheAboutWindowButEnterAndEscapeDoNot();
     void aboutWindowOutlivesTheMainWindow();
 
@@ -156,7 +175,6 @@ void WindowsTest::controlsStandWhereTheyBelong()
     QCOMPARE(control->geometry(), box);
     if (auto *picture = qobject_cast<PictureBox *>(control)) {
         QCOMPARE(picture->pixmap().size(), box.size());
-        QCOMPARE(picture->focusPolicy(), Qt::NoFocus);
         return;
     }
     QCOMPARE(control->font().pixelSize(), pixelSize);
@@ -186,14 +204,33 @@ void WindowsTest::startsReadyForTheFirstPull()
     QVERIFY(window_->findChild<QRadioButton *>(QStringLiteral("Option1"))->isChecked());
     QVERIFY(!window_->findChild<QRadioButton *>(QStringLiteral("Option2"))->isChecked());
     QVERIFY(window_->findChild<QCheckBox *>(QStringLiteral("Check1"))->isChecked());
-    // The quiet start: nothing scored, nothing heard.
-    QTest::qWait(100);
+    // The quiet start: nothing scored, nothing heard, past the moment a
+    // stop would come, and the timers all switched off.
+    QTest::qWait(2000);
     QVERIFY(sounds_.entries.empty());
     QCOMPARE(window_->findChild<QLabel *>(QStringLiteral("Label1"))->text(), QString());
     QCOMPARE(window_->machine().Jackpot, 50);
+    for (const QTimer *timer : window_->findChildren<QTimer *>())
+        QVERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
 }
 
-void WindowsTest::tabGoesFromTheBetToTheSoundsBox()
+void WindowsTest::bothWindowsOpenCentredOnTheScreen()
+{
+    // Odd sizes centre to within half a pixel either way.
+    const auto centred = [](const QWidget *window) {
+        const QPoint off = window->geometry().center()
+            - QGuiApplication::primaryScreen()->availableGeometry().center();
+        return std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1;
+    };
+    QVERIFY(centred(window_));
+
+    // The About window too, though the main window stands elsewhere by now.
+    window_->move(10, 20);
+    QTest::mouseClick(window_->findChild<PictureBox *>(QStringLiteral("Image5")), Qt::LeftButton);
+    QVERIFY(centred(aboutWindows().front()));
+}
+
+void WindowsTest::tabGoesFromTheBetToSoundsPullAndAbout()
 {
     QStringList chain;
     QWidget *widget = window_->nextInFocusChain();
@@ -203,7 +240,10 @@ void WindowsTest::tabGoesFromTheBetToTheSoundsBox()
             chain << widget->objectName();
         widget = widget->nextInFocusChain();
     }
-    QCOMPARE(chain, (QStringList{"Option1", "Option2", "Option3", "Check1"}));
+    QCOMPARE(chain, (QStringList{"Option1", "Option2", "Option3", "Check1", "Image4", "Image5"}));
+    // A click on a picture leaves the focus where it was.
+    for (const char *name : {"Image1", "Image4", "Image5"})
+        QVERIFY(!(window_->findChild<QWidget *>(QString::fromLatin1(name))->focusPolicy() & Qt::ClickFocus));
 }
 
 // The faces come from the files beside the game, read afresh each time, and
@@ -258,30 +298,56 @@ void WindowsTest::aClickOnPullSpinsAndScores()
     QVERIFY(fatal_.messages.isEmpty());
 }
 
-void WindowsTest::enterPullsAndLeavesTheOtherKeysAlone()
+void WindowsTest::aKeyPullsAsTheMouseDoes_data()
 {
-    auto *pull = window_->findChild<PictureBox *>(QStringLiteral("Image4"));
-    auto *option1 = window_->findChild<QRadioButton *>(QStringLiteral("Option1"));
-    auto *sounds = window_->findChild<QCheckBox *>(QStringLiteral("Check1"));
-    option1->setFocus();
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter, the bet focused") << "Option1" << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter, Sounds focused") << "Check1" << int(Qt::Key_Enter);
+    QTest::newRow("Enter on PULL!") << "Image4" << int(Qt::Key_Return);
+    QTest::newRow("Space on PULL!") << "Image4" << int(Qt::Key_Space);
+}
 
-    QTest::keyPress(option1, Qt::Key_Return);
+// The pressed face while the key is down, the pull when it comes up.
+void WindowsTest::aKeyPullsAsTheMouseDoes()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    auto *pull = window_->findChild<PictureBox *>(QStringLiteral("Image4"));
+    auto *focused = window_->findChild<QWidget *>(focus);
+    focused->setFocus();
+
+    QTest::keyPress(focused, Qt::Key(key));
     QCOMPARE(imageOf(pull), assetImage(QStringLiteral("pulloff.gif")));
     QVERIFY(sounds_.entries.empty());
-    QTest::keyRelease(option1, Qt::Key_Return);
+    QTest::keyRelease(focused, Qt::Key(key));
     QCOMPARE(imageOf(pull), assetImage(QStringLiteral("pullon.gif")));
     QCOMPARE(window_->findChild<QLabel *>(QStringLiteral("Label1"))->text(), "Spinning");
     QCOMPARE(sounds_.whats(), (std::vector<std::string>{"mute off", "play spin.wav"}));
+}
 
-    // The arrow keys still choose the bet and Space still flips the sound.
+void WindowsTest::theOtherKeysKeepTheirJobs()
+{
+    // The arrow keys choose the bet and Space flips the sound; Enter does not.
+    auto *option1 = window_->findChild<QRadioButton *>(QStringLiteral("Option1"));
+    option1->setFocus();
     QTest::keyClick(option1, Qt::Key_Right);
     QVERIFY(window_->findChild<QRadioButton *>(QStringLiteral("Option2"))->isChecked());
+    auto *sounds = window_->findChild<QCheckBox *>(QStringLiteral("Check1"));
     sounds->setFocus();
     QTest::keyClick(sounds, Qt::Key_Space);
     QVERIFY(!sounds->isChecked());
     QTest::keyClick(sounds, Qt::Key_Enter);
     QVERIFY(!sounds->isChecked());
     QCOMPARE(sounds_.timesOf("silent spin.wav").size(), 1u);
+
+    // On the About icon, Enter opens the About window instead of pulling.
+    auto *icon = window_->findChild<PictureBox *>(QStringLiteral("Image5"));
+    icon->setFocus();
+    QTest::keyClick(icon, Qt::Key_Return);
+    QCOMPARE(aboutWindows().size(), 1);
+    QCOMPARE(sounds_.entries.size(), 2u);
+    QVERIFY(fatal_.messages.isEmpty());
 }
 
 void WindowsTest::screenReadersLearnWhatTheMachineShows()
@@ -296,6 +362,8 @@ void WindowsTest::screenReadersLearnWhatTheMachineShows()
     QCOMPARE(accessible("Image3")->text(QAccessible::Name), "Reel 3: Gruno");
     QCOMPARE(accessible("Label2")->text(QAccessible::Name), "Credits: 100");
     QCOMPARE(accessible("Label5")->text(QAccessible::Name), "Jackpot: 50");
+    QCOMPARE(accessible("Option1")->text(QAccessible::Name), "Bet 1");
+    QCOMPARE(accessible("Option3")->text(QAccessible::Name), "Bet 3");
     QCOMPARE(accessible("Image5")->role(), QAccessible::Button);
     QAccessibleInterface *pull = accessible("Image4");
     QCOMPARE(pull->role(), QAccessible::Button);
@@ -304,6 +372,9 @@ void WindowsTest::screenReadersLearnWhatTheMachineShows()
 
     pull->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(window_->findChild<QLabel *>(QStringLiteral("Label1"))->text(), "Spinning");
+    // While they turn, the reels say so rather than name every passing creature.
+    QTRY_COMPARE(accessible("Image1")->text(QAccessible::Name), "Reel 1: spinning");
+    QCOMPARE(accessible("Image3")->text(QAccessible::Name), "Reel 3: spinning");
     QTRY_COMPARE_WITH_TIMEOUT(window_->machine().Jackpot, 60, 10000);
 
     // Each new text becomes the line's accessible name, which Qt announces
@@ -316,6 +387,42 @@ void WindowsTest::screenReadersLearnWhatTheMachineShows()
     QCOMPARE(accessible("Label5")->text(QAccessible::Name), "Jackpot: 60");
     QCOMPARE(accessible("Image2")->text(QAccessible::Name),
              QStringLiteral("Reel 2: ") + QString::fromLatin1(nameOf(machine.Reel2).data()));
+}
+
+// After every stop a notification that only assistive tools perceive comes
+// into view with the result and the credits, once; the focus stays where it
+// was and the window looks the same with it as without.
+void WindowsTest::eachResultIsAnnouncedOnceWithoutChangingTheWindow()
+{
+    auto *announcement = window_->findChild<QWidget *>(QStringLiteral("Announcement"));
+    QVERIFY(announcement);
+    QVERIFY(announcement->isHidden());
+    QCOMPARE(QAccessible::queryAccessibleInterface(announcement)->role(), QAccessible::Notification);
+    QVERIFY(announcement->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QCOMPARE(announcement->focusPolicy(), Qt::NoFocus);
+    ShowCounter counter;
+    announcement->installEventFilter(&counter);
+    auto *sounds = window_->findChild<QCheckBox *>(QStringLiteral("Check1"));
+    sounds->setFocus();
+
+    for (int spin = 1; spin <= 2; ++spin) {
+        QTest::mouseClick(window_->findChild<PictureBox *>(QStringLiteral("Image4")), Qt::LeftButton);
+        QCOMPARE(counter.shows, spin - 1);
+        QTRY_COMPARE_WITH_TIMEOUT(window_->machine().Jackpot, 50 + 10 * spin, 10000);
+        QCOMPARE(counter.shows, spin);
+        const QString credits = window_->findChild<QLabel *>(QStringLiteral("Label2"))->text();
+        const QString unit = credits == QLatin1String("1") || credits == QLatin1String("-1")
+            ? QStringLiteral("credit") : QStringLiteral("credits");
+        QCOMPARE(QAccessible::queryAccessibleInterface(announcement)->text(QAccessible::Name),
+                 QStringLiteral("%1 %2 %3")
+                     .arg(window_->findChild<QLabel *>(QStringLiteral("Label1"))->text(), credits, unit));
+        QVERIFY(announcement->isVisible());
+        QCOMPARE(window_->focusWidget(), sounds);
+    }
+
+    const QImage withIt = window_->grab().toImage();
+    announcement->hide();
+    QCOMPARE(window_->grab().toImage(), withIt);
 }
 
 void WindowsTest::aboutIconOpensOneAboutWindow()
@@ -366,18 +473,43 @@ void WindowsTest::aboutWindowShowsCreditsAndOdds()
     QCOMPARE(okay->text(), "Okay");
 }
 
+void WindowsTest::aboutTextFitsWithoutScrollBars()
+{
+    QTest::mouseClick(window_->findChild<PictureBox *>(QStringLiteral("Image5")), Qt::LeftButton);
+    Form2 *about = aboutWindows().front();
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    auto *text = about->findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
+    QVERIFY(!text->verticalScrollBar()->isVisible());
+    QVERIFY(!text->horizontalScrollBar()->isVisible());
+    // Every one of the ten lines shows in full, down to "Good Luck!".
+    const QTextBlock goodLuck = text->document()->findBlockByNumber(9);
+    QCOMPARE(goodLuck.text(), "Good Luck!");
+    QVERIFY(text->cursorRect(QTextCursor(goodLuck)).bottom() < text->viewport()->height());
+    QCOMPARE(text->toPlainText(), QString::fromLatin1(AboutText.data(), qsizetype(AboutText.size()))
+                                      .remove(QLatin1Char('\r')));
+}
+
+// The keys go where a player's keys would: to the focused Okay button.
 void WindowsTest::okayClosesTheAboutWindowButEnterAndEscapeDoNot()
 {
     auto *icon = window_->findChild<PictureBox *>(QStringLiteral("Image5"));
     QTest::mouseClick(icon, Qt::LeftButton);
     QPointer<Form2> about = aboutWindows().front();
-    QTest::keyClick(about, Qt::Key_Escape);
-    QTest::keyClick(about, Qt::Key_Return);
-    QTest::keyClick(about, Qt::Key_Enter);
+    auto *okay = about->findChild<QPushButton *>(QStringLiteral("Command1"));
+    QTest::keyClick(about->focusWidget(), Qt::Key_Tab);
+    QCOMPARE(about->focusWidget(), okay);
+    QTest::keyClick(okay, Qt::Key_Escape);
+    QTest::keyClick(okay, Qt::Key_Return);
+    QTest::keyClick(okay, Qt::Key_Enter);
     QVERIFY(about && about->isVisible());
-
-    QTest::mouseClick(about->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    // Space does press it, so the keys above did reach it.
+    QTest::keyClick(okay, Qt::Key_Space);
     QTRY_VERIFY(!about); // discarded, not just hidden
+
+    QTest::mouseClick(icon, Qt::LeftButton);
+    about = aboutWindows().front();
+    QTest::mouseClick(about->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    QTRY_VERIFY(!about);
 
     // The next click makes it afresh; the close box discards it too.
     QTest::mouseClick(icon, Qt::LeftButton);

@@ -14,7 +14,8 @@ namespace {
 // Nobody watches the reels of a simulated spin.
 class UnseenReelFaces final : public ReelFaces {
 public:
-    void showPicture(int, std::string_view) override {}
+    void showTurning(int, SymbolCode) override {}
+    void showStopped(int, SymbolCode) override {}
 };
 
 constexpr std::int64_t SpinsBetweenProgressReports = 1 << 16;

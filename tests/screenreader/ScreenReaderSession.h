@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QDateTime>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+
+#include <memory>
+
+// A line Orca spoke, and when, from its debug file.
+struct Utterance {
+    QDateTime at;
+    QString text;
+};
+
+// A signal on the accessibility bus, as dbus-monitor saw it.
+struct BusSignal {
+    QDateTime at;
+    QString sender;
+    QString path;
+    QString interface;
+    QString member;
+};
+
+// Orca 43 with an accessibility bus of its own, on the D-Bus session that the
+// test runs in (ctest starts it under dbus-run-session): the AT-SPI bus and
+// its registry, a monitor that records every signal on that bus, and Orca,
+// with its own home, writing what it says to a debug file. Every process the
+// session starts, or has started for it, ends with it.
+class ScreenReaderSession {
+public:
+    explicit ScreenReaderSession(const QString &folder);
+    ~ScreenReaderSession();
+    ScreenReaderSession(const ScreenReaderSession &) = delete;
+    ScreenReaderSession &operator=(const ScreenReaderSession &) = delete;
+
+    // Orca replaces any other Orca of the same user; a player's own screen
+    // reader must be left alone.
+    static bool otherOrcaRuns();
+
+    // Starts everything and waits until Orca listens and has settled. An
+    // empty answer, or what went wrong.
+    QString start();
+
+    // The environment of a program that joins the session, such as the game.
+    const QProcessEnvironment &environment() const { return environment_; }
+
+    // The name a process has on the accessibility bus, once it has joined.
+    QString busNameOf(qint64 pid, int timeoutMs) const;
+    // The accessible name of an object of a program on the bus.
+    QString accessibleName(const QString &busName, const QString &path) const;
+    // Every signal on the bus so far.
+    QList<BusSignal> busSignals();
+
+    // Ends Orca, which then writes out the rest of its debug file, and reads
+    // everything it said; problem tells why that failed.
+    QList<Utterance> endOrcaAndReadSpeech(QString &problem);
+
+private:
+    QString waitForAccessibilityBus();
+    QString waitForOrcaToListen();
+    void end(QProcess &process);
+    void endDetached(qint64 pid, const QString &program);
+
+    QString folder_;
+    QProcessEnvironment environment_;
+    QDateTime startedAt_;
+    QProcess busLauncher_;
+    QProcess monitor_;
+    QProcess orca_;
+    QString address_;
+    std::unique_ptr<QDBusConnection> bus_;
+    QByteArray monitored_;
+    qint64 registryPid_ = 0;
+    bool launched_ = false;
+};

@@ -1,0 +1,250 @@
+#include "GameProcess.h"
+#include "ProgramRun.h"
+#include "ScreenReaderSession.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// Time for Orca to take in one key and say what it brings.
+constexpr int AfterKeyMs = 1200;
+// The stop comes 1.5 s after the pull; Orca speaks it a moment later.
+constexpr int AfterPullMs = 3500;
+constexpr int StopAfterPullMs = 1500;
+// Within a spin: from the pull to a little after the stop.
+constexpr int SpinSpanMs = 2500;
+// Three reels say twice that they turn and where they stop, the message line
+// changes twice, the credits and the jackpot once each, and the result's
+// notification is named, hidden and shown: 14 events. A little room for
+// the toolkit; a reel naming every frame would send about 90.
+constexpr int MostEventsInASpin = 20;
+constexpr int MostEventsOfOneObject = 3;
+
+// What Orca says of a result: the message and the credits it leaves,
+// perhaps after the role's name.
+const QRegularExpression SpokenResult(QStringLiteral(
+    R"(^(?:notification\s+)?(You lose!|Triple Ogglesby! You Suck!|Triple Grunos! Jackpot!|(?:Triple \w+|Two Grunos)! (\d+) credits!) (-?\d+) credits?\.?$)"),
+    QRegularExpression::CaseInsensitiveOption);
+
+struct Pull {
+    QDateTime at;
+    int bet;
+};
+
+void pressKey(const QString &key)
+{
+    ProgramRun::of(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), key});
+    QTest::qWait(AfterKeyMs);
+}
+
+// With no window manager on the test's X server, the test gives a window
+// the focus, as a desktop would when it opens or comes back to the front.
+void focusWindow(const QString &window)
+{
+    ProgramRun::of(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+    QTest::qWait(2 * AfterKeyMs);
+}
+
+} // namespace
+
+// The game as a player who cannot see the screen has it: Orca 43, Debian's
+// own screen reader, on an accessibility bus of the test's own, listening to
+// the real game on the test's X server. The player goes round by keyboard,
+// pulls with Enter and with Space, reads the About window, then pulls with
+// the mouse. The test functions run in the order declared: the games first,
+// then what Orca said, which it writes out in full only as it ends.
+class ScreenReaderTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void playByKeyboard();
+    void playByMouse();
+    void aSpinSendsAFewAccessibleEventsNotOnePerFrame();
+    void orcaSpeaksEveryResultOnceWithTheNewCredits();
+    void aKeyboardPlayerHearsWhereTheFocusIsAndReadsTheAboutWindow();
+
+private:
+    const QList<Utterance> &speech();
+
+    std::unique_ptr<QTemporaryDir> scratch_;
+    std::unique_ptr<ScreenReaderSession> session_;
+    std::unique_ptr<GameProcess> game_;
+    QString gameOnBus_;
+    QList<Pull> pulls_;
+    QList<Utterance> speech_;
+    QString speechProblem_;
+    bool orcaEnded_ = false;
+};
+
+void ScreenReaderTest::initTestCase()
+{
+    if (ScreenReaderSession::otherOrcaRuns())
+        QSKIP("Orca runs for this user already; the test would have to replace it");
+    scratch_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(scratch_->isValid());
+    session_ = std::make_unique<ScreenReaderSession>(scratch_->path());
+    const QString problem = session_->start();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    game_ = std::make_unique<GameProcess>(GameProcess::builtGame(),
+                                          QStringLiteral(QUORVELS_ASSETS_DIR),
+                                          session_->environment());
+    QVERIFY2(game_->start(), "the game's window did not appear");
+    gameOnBus_ = session_->busNameOf(game_->processId(), 20000);
+    QVERIFY2(!gameOnBus_.isEmpty(), "the game did not join the accessibility bus");
+}
+
+void ScreenReaderTest::cleanupTestCase()
+{
+    game_.reset();
+    session_.reset();
+}
+
+void ScreenReaderTest::playByKeyboard()
+{
+    focusWindow(game_->window()); // the window opens: its title, then "Bet 1"
+    pressKey(QStringLiteral("Right")); // bet 2
+    pressKey(QStringLiteral("Tab"));   // "Sounds"
+    pressKey(QStringLiteral("space")); // sounds off
+    pressKey(QStringLiteral("Tab"));   // PULL!
+    pulls_.append({QDateTime::currentDateTime(), 2});
+    pressKey(QStringLiteral("Return"));
+    QTest::qWait(AfterPullMs);
+
+    pressKey(QStringLiteral("Tab")); // the About icon
+    pressKey(QStringLiteral("space"));
+    const QString about = game_->waitForDialog(10000);
+    QVERIFY2(!about.isEmpty(), "the About window did not open");
+    for (int line = 2; line <= 10; ++line)
+        pressKey(QStringLiteral("Down"));
+    pressKey(QStringLiteral("Tab"));   // "Okay"
+    pressKey(QStringLiteral("space")); // closes it
+    QVERIFY2(game_->waitForDialog(1000).isEmpty(), "the About window stayed open");
+
+    focusWindow(game_->window()); // back on the About icon
+    pressKey(QStringLiteral("shift+Tab")); // PULL!
+    pulls_.append({QDateTime::currentDateTime(), 2});
+    pressKey(QStringLiteral("space"));
+    QTest::qWait(AfterPullMs);
+}
+
+void ScreenReaderTest::playByMouse()
+{
+    pulls_.append({QDateTime::currentDateTime(), 2});
+    const GameProcess::SpinSeen seen = game_->pullAndWatch();
+    // On the screen the reels still turn frame by frame, and then rest.
+    QVERIFY2(seen.changes >= 2, qPrintable(QString::number(seen.changes)));
+    QVERIFY(seen.stillAfterwards);
+    QTest::qWait(AfterPullMs);
+}
+
+void ScreenReaderTest::aSpinSendsAFewAccessibleEventsNotOnePerFrame()
+{
+    const QList<BusSignal> onBus = session_->busSignals();
+    for (const Pull &pull : std::as_const(pulls_)) {
+        QMap<QString, int> perObject;
+        int total = 0;
+        for (const BusSignal &signal : onBus) {
+            const qint64 sincePull = pull.at.msecsTo(signal.at);
+            if (signal.sender == gameOnBus_ && signal.interface.startsWith(QLatin1String("org.a11y.atspi.Event."))
+                && sincePull >= 0 && sincePull <= SpinSpanMs) {
+                ++perObject[signal.path];
+                ++total;
+            }
+        }
+        QStringList counts;
+        for (auto it = perObject.cbegin(); it != perObject.cend(); ++it)
+            counts << QStringLiteral("%1 \"%2\"").arg(it.value()).arg(session_->accessibleName(gameOnBus_, it.key()));
+        qInfo("A spin sent %d accessible events: %s", total, qPrintable(counts.join(QStringLiteral(", "))));
+        // The events did reach the bus: the stop names the reels.
+        QVERIFY2(total >= 6, qPrintable(counts.join(QStringLiteral(", "))));
+        QVERIFY2(total <= MostEventsInASpin, qPrintable(counts.join(QStringLiteral(", "))));
+        for (const int count : std::as_const(perObject))
+            QVERIFY2(count <= MostEventsOfOneObject, qPrintable(counts.join(QStringLiteral(", "))));
+    }
+}
+
+// Every pull is heard once, after its stop, with the credits it leaves:
+// the test keeps the score itself from what Orca said.
+void ScreenReaderTest::orcaSpeaksEveryResultOnceWithTheNewCredits()
+{
+    const QList<Utterance> &heard = speech();
+    QVERIFY2(speechProblem_.isEmpty(), qPrintable(speechProblem_));
+    QList<Utterance> results;
+    for (const Utterance &utterance : heard) {
+        if (SpokenResult.match(utterance.text).hasMatch())
+            results.append(utterance);
+    }
+    QCOMPARE(results.size(), pulls_.size());
+
+    int credits = 100;
+    int jackpot = 50;
+    for (qsizetype i = 0; i < pulls_.size(); ++i) {
+        const QRegularExpressionMatch result = SpokenResult.match(results[i].text);
+        QVERIFY2(pulls_[i].at.msecsTo(results[i].at) >= StopAfterPullMs - 100,
+                 qPrintable(QStringLiteral("\"%1\" came before the stop").arg(results[i].text)));
+        const QString message = result.captured(1);
+        if (message == QLatin1String("You lose!"))
+            credits -= pulls_[i].bet;
+        else if (message.endsWith(QLatin1String("Jackpot!")))
+            credits += jackpot;
+        else if (!result.captured(2).isEmpty())
+            credits += result.captured(2).toInt();
+        jackpot += 10;
+        QCOMPARE(result.captured(3).toInt(), credits);
+    }
+}
+
+void ScreenReaderTest::aKeyboardPlayerHearsWhereTheFocusIsAndReadsTheAboutWindow()
+{
+    const QList<Utterance> &heard = speech();
+    QVERIFY2(speechProblem_.isEmpty(), qPrintable(speechProblem_));
+    const QString result = SpokenResult.pattern();
+    // In this order, among whatever else Orca says.
+    const QStringList expected{
+        QStringLiteral("^The Quorvels Slot Machine"), QStringLiteral("^Bet 1"),
+        QStringLiteral("^Bet 2"),
+        QStringLiteral("^Sounds check box"), QStringLiteral("not checked"),
+        QStringLiteral("^Pull push button"), result,
+        QStringLiteral("^About The Quorvels Slot Machine push button"),
+        QStringLiteral("^About : The Quorvel Slots"), QStringLiteral("^The Quorvels Slots by Zandor"),
+        QStringLiteral("^Odds-"), QStringLiteral("Triple Tuppets 1:52"), QStringLiteral("Triple Pelas 1:52"),
+        QStringLiteral("Triple Vorlas 1:125"), QStringLiteral("Triple Dovos 1:421"),
+        QStringLiteral("Triple Grunos 1:3325"), QStringLiteral("Two Grunos 1:75"), QStringLiteral("^Good Luck!"),
+        QStringLiteral("^Okay push button"),
+        QStringLiteral("^The Quorvels Slot Machine"),
+        QStringLiteral("^About The Quorvels Slot Machine push button"),
+        QStringLiteral("^Pull push button"), result,
+    };
+    qsizetype next = 0;
+    for (const QString &pattern : expected) {
+        const QRegularExpression wanted(pattern, QRegularExpression::CaseInsensitiveOption);
+        while (next < heard.size() && !wanted.match(heard[next].text).hasMatch())
+            ++next;
+        QVERIFY2(next < heard.size(), qPrintable(QStringLiteral("Orca never said /%1/ where expected").arg(pattern)));
+        ++next;
+    }
+}
+
+const QList<Utterance> &ScreenReaderTest::speech()
+{
+    if (!orcaEnded_) {
+        orcaEnded_ = true;
+        game_.reset();
+        speech_ = session_->endOrcaAndReadSpeech(speechProblem_);
+        for (const Utterance &utterance : std::as_const(speech_))
+            qInfo("%s  %s", qPrintable(utterance.at.toString(QStringLiteral("HH:mm:ss.zzz"))),
+                  qPrintable(utterance.text));
+    }
+    return speech_;
+}
+
+QTEST_GUILESS_MAIN(ScreenReaderTest)
+#include "tst_screenreader.moc"

@@ -1,0 +1,36 @@
+#include "Announcement.h"
+
+#include <QAccessibleWidget>
+
+namespace {
+
+QAccessibleInterface *notificationFor(const QString &, QObject *object)
+{
+    if (auto *announcement = qobject_cast<Announcement *>(object))
+        return new QAccessibleWidget(announcement, QAccessible::Notification);
+    return nullptr;
+}
+
+} // namespace
+
+Announcement::Announcement(QWidget *parent)
+    : QWidget(parent)
+{
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(notificationFor);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+void Announcement::setText(std::string_view text)
+{
+    // Screen readers speak a notification as it comes into view, so each
+    // text comes into view afresh.
+    hide();
+    setAccessibleName(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    show();
+}

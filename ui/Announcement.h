@@ -1,0 +1,17 @@
+#pragma once
+
+#include "TextLine.h"
+
+#include <QWidget>
+
+// A line for assistive tools alone. Each new text appears to them as a
+// notification, which a screen reader speaks at once, wherever the keyboard
+// focus is. It draws nothing and lets every click through, so the window
+// looks and works the same with it.
+class Announcement final : public QWidget, public TextLine {
+    Q_OBJECT
+
+public:
+    explicit Announcement(QWidget *parent);
+    void setText(std::string_view text) override;
+};
