@@ -148,7 +148,7 @@ void SharperPicturesTest::reelsShowTheSharperPictureAtTheirOwnSize()
     middle.move(99, 48);
     QCOMPARE(middle.devicePixelRatioF(), 2.0); // the test runs at QT_SCALE_FACTOR=2
 
-    reels.showPicture(2, AssetFiles::Dovo);
+    reels.showStopped(2, SymbolCode::Dovo);
     QCOMPARE(middle.geometry(), QRect(99, 48, 70, 90));
     QCOMPARE(middle.pixmap().devicePixelRatio(), 2.0);
     QCOMPARE(pixelsOf(middle.pixmap()), pixelsOf(QStringLiteral("dovo@2x.gif")));
