@@ -7,8 +7,8 @@
 #include <chrono>
 
 // A program started from a folder and stopped when this object goes: asked
-// to end, and killed if it does not. What it writes on standard error is
-// kept for errorOutput(), unless everything it writes goes to a log file.
+// to end, and killed if it does not. Its standard output is dropped and its
+// standard error kept for errorOutput(), unless both go to a log file.
 class LaunchedProgram {
 public:
     using Clock = std::chrono::steady_clock;
