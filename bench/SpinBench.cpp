@@ -1,15 +1,15 @@
 #include "SpinBench.h"
 
 #include "DisplayWatch.h"
+#include "GameProcess.h"
 #include "LaunchedProgram.h"
 #include "Median.h"
 #include "ProcessProbe.h"
 #include "ResultTable.h"
-#include "SinkTap.h"
-#include "WavSound.h"
+#include "SinkRecorder.h"
+#include "WavFile.h"
 
 #include <QDir>
-#include <QRect>
 #include <QTextStream>
 
 #include <algorithm>
@@ -18,10 +18,9 @@
 
 namespace {
 
-// Where the controls are, from the window's top-left corner. The message
-// line overlaps the reels' bottom row, so that row is left out.
-const QPoint PullCentre(132, 303);
-const QRect ReelsArea(31, 48, 207, 89);
+// The message line overlaps the reels' bottom row, so drawings there are
+// not taken for the reels'.
+const QRect ReelsArea = GameProcess::ReelsArea.adjusted(0, 0, 0, -1);
 
 // Long enough for the stop and the result sound, and for the sound device
 // to close again, so each pull starts from the same state.
@@ -32,6 +31,9 @@ constexpr auto SameFrame = std::chrono::milliseconds(20);
 // A sample this large is plainly heard (-30 dBFS); the silence fed into
 // the sink gives exact zeros.
 constexpr int LoudLevel = 1000;
+// Small blocks on both sides keep the moment of arrival close to the moment
+// the server mixed the samples.
+constexpr auto SinkLatency = std::chrono::milliseconds(5);
 
 constexpr int FewestFrames = 29;
 constexpr int MostFrames = 31;
@@ -51,14 +53,14 @@ constexpr auto QuietStart = std::chrono::seconds(1);
 SpinBench::SpinBench(const BenchSetup &setup, DisplayWatch &watch)
     : setup_(setup), watch_(watch)
 {
-    const auto sound = WavSound::read(QDir(setup_.assetsDir).filePath(QStringLiteral("spin.wav")));
-    if (sound && sound->sampleRate() == SinkTap::SampleRate)
-        soundLead_ = sound->firstSampleAtLeast(LoudLevel);
+    const WavFile sound(QDir(setup_.assetsDir).filePath(QStringLiteral("spin.wav")));
+    if (sound.problem().isEmpty() && sound.sampleRate() == Recording::SampleRate)
+        soundLead_ = Recording::ofFirstChannel(sound.samples(), sound.channels()).firstSampleAtLeast(LoudLevel);
 }
 
 void SpinBench::run(int rounds, int pullsPerGame, ResultTable &results)
 {
-    SinkTap tap(setup_.sink);
+    SinkRecorder tap(setup_.sink, SinkLatency);
     if (!tap.start() || !soundLead_) {
         results.addFailure(QStringLiteral("Spin"), QString(),
                            soundLead_ ? QStringLiteral("could not record the sink")
@@ -71,24 +73,26 @@ void SpinBench::run(int rounds, int pullsPerGame, ResultTable &results)
             QTextStream(stdout) << "round " << round << ", " << setup_.games[i].name << Qt::endl;
             if (!playOneGame(setup_.games[i], pullsPerGame, tap, pulled[i])) {
                 results.addFailure(QStringLiteral("Spin, %1").arg(setup_.games[i].name), QString(),
-                                   QStringLiteral("no window, or the reels never moved"));
+                                   QStringLiteral("no window, the reels never moved, or the sink's recording stopped"));
                 return;
             }
         }
     }
-    tap.stop();
     for (std::size_t i = 0; i < setup_.games.size(); ++i)
         report(setup_.games[i], i == 0, pulled[i], results);
 }
 
-bool SpinBench::playOneGame(const Contender &game, int pulls, const SinkTap &tap, Pulls &pulled)
+bool SpinBench::playOneGame(const Contender &game, int pulls, SinkRecorder &tap, Pulls &pulled)
 {
-    const LaunchedProgram played(game.program, setup_.assetsDir, setup_.logFile);
-    const auto frame = watch_.waitForFirstFrame(setup_.windowSize, played.startedAt() + FirstFrameWithin);
+    LaunchedProgram played({game.program}, setup_.assetsDir);
+    played.appendOutputTo(setup_.logFile);
+    const auto frame = played.start()
+        ? watch_.waitForFirstFrame(setup_.windowSize, played.startedAt() + FirstFrameWithin)
+        : std::nullopt;
     if (!frame)
         return false;
     watch_.watchUntil(*frame + QuietStart);
-    const ProcessProbe probe(pid_t(played.pid()));
+    const ProcessProbe probe(pid_t(played.processId()));
     game_ = &probe;
     for (int pull = 0; pull < pulls; ++pull) {
         const auto spin = spinOnce(tap);
@@ -161,9 +165,12 @@ void SpinBench::report(const Contender &game, bool checked, const Pulls &pulled,
         frames, fewest >= FewestFrames && worst <= MostFrames);
 }
 
-std::optional<SpinBench::Spin> SpinBench::spinOnce(const SinkTap &tap)
+std::optional<SpinBench::Spin> SpinBench::spinOnce(SinkRecorder &tap)
 {
-    watch_.moveTo(PullCentre);
+    // Only this pull's sound is kept.
+    if (!tap.startRecording())
+        return std::nullopt;
+    watch_.moveTo(GameProcess::PullCentre);
     watch_.watchUntil(BenchClock::now() + std::chrono::milliseconds(200));
     watch_.press();
     // About as long as a finger holds a mouse button down.
@@ -225,9 +232,9 @@ std::chrono::nanoseconds SpinBench::cpuAt(Instant moment) const
     return (sample == cpuSamples_.end() ? cpuSamples_.back() : *sample).spent;
 }
 
-void SpinBench::measureSound(const SinkTap &tap, Instant click, Spin &spin) const
+void SpinBench::measureSound(const SinkRecorder &tap, Instant click, Spin &spin) const
 {
-    const auto loud = tap.firstSampleAtLeast(LoudLevel, click);
+    const auto loud = tap.recording().firstSampleAtLeast(LoudLevel, tap.firstSampleAfter(click));
     if (!soundLead_ || !loud || *loud < *soundLead_)
         return;
     // The sound begins quietly: its start is found from its first loud

@@ -11,7 +11,7 @@
 class DisplayWatch;
 class ProcessProbe;
 class ResultTable;
-class SinkTap;
+class SinkRecorder;
 
 // Pulls of PULL! with the mouse: the frames the reels show, when they
 // stop, when the spin sound reaches the sound server's output, and what the
@@ -39,16 +39,16 @@ private:
         std::vector<Spin> first;
         std::vector<Spin> others;
     };
-    bool playOneGame(const Contender &game, int pulls, const SinkTap &tap, Pulls &pulled);
+    bool playOneGame(const Contender &game, int pulls, SinkRecorder &tap, Pulls &pulled);
     void report(const Contender &game, bool checked, const Pulls &pulled, ResultTable &results) const;
     struct CpuSample {
         Instant at;
         std::chrono::nanoseconds spent;
     };
-    std::optional<Spin> spinOnce(const SinkTap &tap);
+    std::optional<Spin> spinOnce(SinkRecorder &tap);
     std::vector<Instant> reelFrames();
     std::chrono::nanoseconds cpuAt(Instant moment) const;
-    void measureSound(const SinkTap &tap, Instant click, Spin &spin) const;
+    void measureSound(const SinkRecorder &tap, Instant click, Spin &spin) const;
 
     const BenchSetup &setup_;
     DisplayWatch &watch_;

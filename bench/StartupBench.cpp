@@ -26,13 +26,14 @@ StartupBench::StartupBench(const BenchSetup &setup, DisplayWatch &watch)
 
 bool StartupBench::startOnce(const QString &program, Start &start)
 {
-    const LaunchedProgram launched(program, setup_.assetsDir, setup_.logFile);
-    if (!launched.started())
+    LaunchedProgram launched({program}, setup_.assetsDir);
+    launched.appendOutputTo(setup_.logFile);
+    if (!launched.start())
         return false;
     const auto frame = watch_.waitForFirstFrame(setup_.windowSize, launched.startedAt() + FirstFrameWithin);
     if (!frame)
         return false;
-    const ProcessProbe probe(pid_t(launched.pid()));
+    const ProcessProbe probe(pid_t(launched.processId()));
     start.cpuMs = std::chrono::duration<double, std::milli>(probe.cpuTime()).count();
     start.toFirstFrameMs = millisecondsBetween(launched.startedAt(), *frame);
     watch_.watchUntil(*frame + SettleTime);

@@ -22,14 +22,17 @@ constexpr auto QuietStart = std::chrono::seconds(1);
 // Ten idle seconds of the game after its quiet start.
 void measureIdle(const BenchSetup &setup, DisplayWatch &watch, ResultTable &results)
 {
-    const LaunchedProgram played(setup.game().program, setup.assetsDir, setup.logFile);
-    const auto frame = watch.waitForFirstFrame(setup.windowSize, played.startedAt() + std::chrono::seconds(20));
+    LaunchedProgram played({setup.game().program}, setup.assetsDir);
+    played.appendOutputTo(setup.logFile);
+    const auto frame = played.start()
+        ? watch.waitForFirstFrame(setup.windowSize, played.startedAt() + std::chrono::seconds(20))
+        : std::nullopt;
     if (!frame) {
         results.addFailure(QStringLiteral("Idle"), QString(), QStringLiteral("the game showed no window"));
         return;
     }
     watch.watchUntil(*frame + QuietStart);
-    IdleBench(watch, ProcessProbe(pid_t(played.pid()))).run(results);
+    IdleBench(watch, ProcessProbe(pid_t(played.processId()))).run(results);
 }
 
 } // namespace

@@ -1,8 +1,7 @@
 #include "GameProcess.h"
 #include "Recording.h"
-#include "TestSink.h"
+#include "SinkRecorder.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 // The real game on a real X server and a real sound server: started from
@@ -18,7 +17,6 @@ private Q_SLOTS:
     void withSoundsOffNothingIsHeard();
 
 private:
-    std::unique_ptr<QTemporaryDir> scratch_;
     std::unique_ptr<GameProcess> game_;
 };
 
@@ -31,7 +29,6 @@ const QPoint SoundsBox(50, 335);
 
 void EndToEndTest::init()
 {
-    scratch_ = std::make_unique<QTemporaryDir>();
     game_ = std::make_unique<GameProcess>(GameProcess::builtGame(),
                                           QStringLiteral(QUORVELS_ASSETS_DIR));
     QVERIFY2(game_->start(), "the game's window did not appear");
@@ -45,8 +42,8 @@ void EndToEndTest::cleanup()
 
 void EndToEndTest::aPullSpinsTheReelsThenSoundsTheResult()
 {
-    TestSink sink(scratch_->filePath(QStringLiteral("sink.raw")));
-    QVERIFY(sink.keepAwake());
+    SinkRecorder sink;
+    QVERIFY(sink.start());
     QVERIFY(sink.startRecording());
 
     const int clickMs = sink.recordedMs();
@@ -54,7 +51,7 @@ void EndToEndTest::aPullSpinsTheReelsThenSoundsTheResult()
     // While they spin, the reels keep changing; after the stop they stand still.
     QVERIFY2(seen.changes >= 2, qPrintable(QString::number(seen.changes)));
     QVERIFY(seen.stillAfterwards);
-    const Recording heard = sink.stopRecording();
+    const Recording heard = sink.recording();
 
     // The spin sound starts at once; a result sound follows 1.5 s later,
     // after the quiet end of the spin sound.
@@ -72,8 +69,8 @@ void EndToEndTest::aPullSpinsTheReelsThenSoundsTheResult()
 
 void EndToEndTest::withSoundsOffNothingIsHeard()
 {
-    TestSink sink(scratch_->filePath(QStringLiteral("sink.raw")));
-    QVERIFY(sink.keepAwake());
+    SinkRecorder sink;
+    QVERIFY(sink.start());
     QVERIFY(sink.startRecording());
     game_->click(SoundsBox);
     const int clickMs = sink.recordedMs();
@@ -81,7 +78,7 @@ void EndToEndTest::withSoundsOffNothingIsHeard()
     QVERIFY(seen.changes >= 2); // the pull did happen
     QVERIFY(seen.stillAfterwards);
     QTest::qWait(500);
-    const Recording heard = sink.stopRecording();
+    const Recording heard = sink.recording();
     QVERIFY(heard.lengthMs() > clickMs + 3000);
     QVERIFY2(!heard.firstLoudMs(0), "something was heard");
     QVERIFY(heard.peak() < 100);

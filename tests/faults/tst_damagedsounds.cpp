@@ -9,7 +9,7 @@
 #include "PictureBox.h"
 #include "RecordingFatalErrors.h"
 #include "Recording.h"
-#include "TestSink.h"
+#include "SinkRecorder.h"
 #include "ToneFile.h"
 
 #include <QDir>
@@ -42,8 +42,7 @@ private:
     std::unique_ptr<AssetFolder> folderWithBrokenSound(const QString &file, Damage damage);
     void tick(Form1 &window, const char *timerName);
 
-    QTemporaryDir scratch_;
-    std::unique_ptr<TestSink> sink_;
+    std::unique_ptr<SinkRecorder> sink_;
 };
 
 namespace {
@@ -131,9 +130,8 @@ void DamagedSoundsTest::initTestCase()
 {
     QVERIFY2(qEnvironmentVariableIsSet("PULSE_SERVER"),
              "needs the private PulseAudio server that ctest starts");
-    QVERIFY(scratch_.isValid());
-    sink_ = std::make_unique<TestSink>(scratch_.filePath(QStringLiteral("sink.raw")));
-    QVERIFY2(sink_->keepAwake(), "cannot record the test sink");
+    sink_ = std::make_unique<SinkRecorder>();
+    QVERIFY2(sink_->start(), "cannot record the test sink");
 }
 
 void DamagedSoundsTest::cleanup()
@@ -200,7 +198,7 @@ void DamagedSoundsTest::brokenSoundIsLeftOutOfTheRealGame()
         asked += nameOf(pull.resultSound) == file;
         pulls << pull;
     }
-    const Recording heard = sink_->stopRecording();
+    const Recording heard = sink_->recording();
     QVERIFY2(game.isRunning(), qPrintable(game.errorOutput()));
     qInfo("%d pulls asked for the broken sound %d times", int(pulls.size()), asked);
 
@@ -285,7 +283,7 @@ void DamagedSoundsTest::brokenWinSoundIsLeftOutOfEveryWin()
             continue;
         QTest::qWait(HeardToMs + 50);
     }
-    const Recording heard = sink_->stopRecording();
+    const Recording heard = sink_->recording();
     qInfo("%d spins for %d wins", spins, int(winsAt.size()));
 
     QCOMPARE(winsAt.size(), WinsWanted);

@@ -1,5 +1,6 @@
 #include "AssetFolder.h"
 #include "GameProcess.h"
+#include "SoundStreams.h"
 
 #include <QFile>
 #include <QScopeGuard>
@@ -26,7 +27,6 @@ private:
     static pid_t startServer(const QString &stateDir);
     static QProcessEnvironment gameEnvironment(const QString &pulseServer);
     static void pullSpinsAndStopsInTime(GameProcess &game, const std::function<void()> &midSpin = {});
-    static int gameStreams(const QString &pulseServer, qint64 gamePid);
 
     std::unique_ptr<AssetFolder> folder_;
 };
@@ -54,14 +54,6 @@ void LostSoundServerTest::pullSpinsAndStopsInTime(GameProcess &game, const std::
     QVERIFY2(seen.changes >= 2, qPrintable(QStringLiteral("the reels changed %1 times").arg(seen.changes)));
     QVERIFY2(seen.stillAfterwards, "the reels were still turning");
     QVERIFY2(game.isRunning(), qPrintable(game.errorOutput()));
-}
-
-// Streams the game has open on a sound server.
-int LostSoundServerTest::gameStreams(const QString &pulseServer, qint64 gamePid)
-{
-    qputenv("PULSE_SERVER", pulseServer.toLocal8Bit());
-    const QString streams = GameProcess::run(QStringLiteral("pactl"), {"list", "sink-inputs"});
-    return int(streams.count(QStringLiteral("application.process.id = \"%1\"").arg(gamePid)));
 }
 
 void LostSoundServerTest::noSoundServerAtTheStartTheGamePlaysSilently()
@@ -113,7 +105,7 @@ void LostSoundServerTest::soundServerKilledDuringASpinTheGamePlaysOn()
     int streamsAtTheKill = -1;
     pullSpinsAndStopsInTime(game, [&] {
         // The spin sound is playing: the game has its stream open.
-        streamsAtTheKill = gameStreams(server, game.processId());
+        streamsAtTheKill = soundStreamsOf(game.processId(), gameEnvironment(server));
         ::kill(serverPid, SIGKILL);
     });
     if (QTest::currentTestFailed())
@@ -142,7 +134,9 @@ void LostSoundServerTest::soundServerStartedLaterIsFound()
 
     QVERIFY(startServer(serverDir.path()) > 0);
     int streamsMidSpin = -1;
-    pullSpinsAndStopsInTime(game, [&] { streamsMidSpin = gameStreams(server, game.processId()); });
+    pullSpinsAndStopsInTime(game, [&] {
+        streamsMidSpin = soundStreamsOf(game.processId(), gameEnvironment(server));
+    });
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(streamsMidSpin, 1);

@@ -1,3 +1,5 @@
+#include "ProgramRun.h"
+
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,29 +28,16 @@ private Q_SLOTS:
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Run runTool(const QStringList &arguments,
-            const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+ProgramRun runTool(const QStringList &arguments,
+                   const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(ODDS_TOOL), arguments);
-    if (!process.waitForFinished(60000))
-        qFatal("quorvels-odds did not finish");
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return ProgramRun::of(QStringLiteral(ODDS_TOOL), arguments, {}, environment);
 }
 
-QJsonObject jsonOf(const Run &run)
+QJsonObject jsonOf(const ProgramRun &run)
 {
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(run.out.toUtf8(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(run.output.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError)
         qWarning("not JSON: %s", qPrintable(error.errorString()));
     return document.object();
@@ -99,29 +88,29 @@ void CommandLineTest::badArgumentsShowUsageAndFail()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
-    const Run run = runTool(arguments);
+    const ProgramRun run = runTool(arguments);
     QCOMPARE(run.exitCode, 2);
-    QVERIFY2(run.out.isEmpty(), qPrintable(run.out));
-    QVERIFY2(run.err.startsWith(QStringLiteral("quorvels-odds: ")), qPrintable(run.err));
-    QVERIFY2(run.err.contains(message), qPrintable(run.err));
-    QVERIFY2(run.err.contains(QStringLiteral("Usage: ")), qPrintable(run.err));
-    QVERIFY(run.err.contains(QStringLiteral("--simulate <N>")));
+    QVERIFY2(run.output.isEmpty(), qPrintable(run.output));
+    QVERIFY2(run.errors.startsWith(QStringLiteral("quorvels-odds: ")), qPrintable(run.errors));
+    QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
+    QVERIFY2(run.errors.contains(QStringLiteral("Usage: ")), qPrintable(run.errors));
+    QVERIFY(run.errors.contains(QStringLiteral("--simulate <N>")));
 }
 
 void CommandLineTest::helpShowsUsageAndSucceeds()
 {
-    const Run run = runTool({QStringLiteral("--help")});
+    const ProgramRun run = runTool({QStringLiteral("--help")});
     QCOMPARE(run.exitCode, 0);
-    QVERIFY(run.out.contains(QStringLiteral("Usage: ")));
-    QVERIFY(run.out.contains(QStringLiteral("--format <text|csv|json>")));
-    QVERIFY(run.err.isEmpty());
+    QVERIFY(run.output.contains(QStringLiteral("Usage: ")));
+    QVERIFY(run.output.contains(QStringLiteral("--format <text|csv|json>")));
+    QVERIFY(run.errors.isEmpty());
 }
 
 void CommandLineTest::textSheetShowsPrintedOddsBesideTheTrueOnes()
 {
-    const Run run = runTool({});
+    const ProgramRun run = runTool({});
     QCOMPARE(run.exitCode, 0);
-    const QStringList lines = run.out.split(QLatin1Char('\n'));
+    const QStringList lines = run.output.split(QLatin1Char('\n'));
     const auto lineOf = [&lines](const QString &start) {
         for (const QString &line : lines) {
             if (line.trimmed().startsWith(start))
@@ -133,13 +122,13 @@ void CommandLineTest::textSheetShowsPrintedOddsBesideTheTrueOnes()
              QStringLiteral("Triple Grunos jackpot 1 1/2744 0.00036443 1:2744 1:3325"));
     QCOMPARE(lineOf(QStringLiteral("Two Grunos")),
              QStringLiteral("Two Grunos 25 x bet 42 39/2744 0.01421283 1:70.36 1:75"));
-    QVERIFY(run.out.contains(QStringLiteral("Printed (About)")));
+    QVERIFY(run.output.contains(QStringLiteral("Printed (About)")));
     QVERIFY(lineOf(QStringLiteral("Hit frequency")).contains(QStringLiteral("1587/21952")));
 }
 
 void CommandLineTest::jsonSheetCarriesTheExactFigures()
 {
-    const Run run = runTool({"--format", "json", "--jackpot", "1000"});
+    const ProgramRun run = runTool({"--format", "json", "--jackpot", "1000"});
     QCOMPARE(run.exitCode, 0);
     const QJsonObject report = jsonOf(run);
 
@@ -162,9 +151,9 @@ void CommandLineTest::jsonSheetCarriesTheExactFigures()
 
 void CommandLineTest::csvSheetHasAHeaderRowPerTable()
 {
-    const Run run = runTool({"--format", "csv", "--bet", "3"});
+    const ProgramRun run = runTool({"--format", "csv", "--bet", "3"});
     QCOMPARE(run.exitCode, 0);
-    const QStringList lines = run.out.split(QLatin1Char('\n'));
+    const QStringList lines = run.output.split(QLatin1Char('\n'));
     const auto rowsAfter = [&lines](const QString &tableLine) {
         QStringList rows;
         for (qsizetype i = lines.indexOf(tableLine) + 1; i > 0 && i < lines.size() && !lines[i].isEmpty(); ++i)
@@ -202,24 +191,24 @@ void CommandLineTest::figuresKeepTheirDecimalPointInAnyLanguage()
     const QJsonObject dovos = rowNamed(rowsOf(report, "results"), "result", "Triple Dovos");
     QCOMPARE(dovos[QLatin1String("probability_decimal")].toDouble(), 0.00122995626822);
 
-    const Run csv = runTool({"--format", "csv"}, environment);
-    QVERIFY2(csv.out.contains(QStringLiteral("\nTriple Dovos,40 x bet,8,27/21952,0.00122995626822,"
-                                             "813.037037037,421\n")),
-             qPrintable(csv.out));
+    const ProgramRun csv = runTool({"--format", "csv"}, environment);
+    QVERIFY2(csv.output.contains(QStringLiteral("\nTriple Dovos,40 x bet,8,27/21952,0.00122995626822,"
+                                                "813.037037037,421\n")),
+             qPrintable(csv.output));
 
-    const Run text = runTool({"--simulate", "10", "--seed", "1", "--fixed-clock", "45000.5"},
-                             environment);
-    QVERIFY2(text.out.contains(QStringLiteral("fixed at 45000.500 s after midnight")),
-             qPrintable(text.out));
-    QVERIFY2(text.out.contains(QStringLiteral("Return to player (%)")), qPrintable(text.out));
+    const ProgramRun text = runTool({"--simulate", "10", "--seed", "1", "--fixed-clock", "45000.5"},
+                                    environment);
+    QVERIFY2(text.output.contains(QStringLiteral("fixed at 45000.500 s after midnight")),
+             qPrintable(text.output));
+    QVERIFY2(text.output.contains(QStringLiteral("Return to player (%)")), qPrintable(text.output));
 }
 
 // The game's real path: the local time of day reseeds every draw.
 void CommandLineTest::simulationOnTheRealClockCountsEverySpin()
 {
-    const Run run = runTool({"--simulate", "20000", "--seed", "7", "--format", "json"});
+    const ProgramRun run = runTool({"--simulate", "20000", "--seed", "7", "--format", "json"});
     QCOMPARE(run.exitCode, 0);
-    QVERIFY2(run.err.isEmpty(), qPrintable(run.err)); // no progress bar off a terminal
+    QVERIFY2(run.errors.isEmpty(), qPrintable(run.errors)); // no progress bar off a terminal
     const QJsonObject report = jsonOf(run);
     int total = 0;
     for (const auto &row : rowsOf(report, "results"))
@@ -253,8 +242,8 @@ void CommandLineTest::fixedClockRepeatsTheSameSpins()
 // 4995, so the exact mean change at bet 1 is 2589/5488 + 4995/2744.
 void CommandLineTest::simulationExpectsForTheJackpotsItStoodAt()
 {
-    const Run run = runTool({"--simulate", "1000", "--jackpot", "0", "--seed", "1",
-                             "--fixed-clock", "0", "--format", "json"});
+    const ProgramRun run = runTool({"--simulate", "1000", "--jackpot", "0", "--seed", "1",
+                                    "--fixed-clock", "0", "--format", "json"});
     QCOMPARE(run.exitCode, 0);
     const QJsonObject report = jsonOf(run);
     const QJsonArray credits = rowsOf(report, "credits");

@@ -1,13 +1,13 @@
 #include "GameSound.h"
 #include "Recording.h"
-#include "TestSink.h"
+#include "SinkRecorder.h"
+#include "SoundStreams.h"
 #include "ToneFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -43,7 +43,7 @@ private:
     static int playerStreams();
 
     QTemporaryDir folder_;
-    std::unique_ptr<TestSink> sink_;
+    std::unique_ptr<SinkRecorder> sink_;
     std::unique_ptr<SoundPlayer> player_;
 };
 
@@ -90,8 +90,8 @@ void SoundPlayerTest::initTestCase()
     QVERIFY(QDir::setCurrent(folder_.path()));
     for (const Tone &tone : Tones)
         QVERIFY(writeToneFile(tone.name, tone.hertz, tone.milliseconds));
-    sink_ = std::make_unique<TestSink>(folder_.filePath("recording.raw"));
-    QVERIFY2(sink_->keepAwake(), "cannot record the test sink");
+    sink_ = std::make_unique<SinkRecorder>();
+    QVERIFY2(sink_->start(), "cannot record the test sink");
 }
 
 // A fresh player for every test, as the game's window would make one.
@@ -109,13 +109,7 @@ void SoundPlayerTest::cleanup()
 // Streams this process has open on the sound server.
 int SoundPlayerTest::playerStreams()
 {
-    QProcess pactl;
-    pactl.start("pactl", {"list", "sink-inputs"});
-    if (!pactl.waitForFinished() || pactl.exitCode() != 0)
-        return -1;
-    const QString ownProcess =
-        QString("application.process.id = \"%1\"").arg(QCoreApplication::applicationPid());
-    return int(QString::fromUtf8(pactl.readAllStandardOutput()).count(ownProcess));
+    return soundStreamsOf(QCoreApplication::applicationPid());
 }
 
 void SoundPlayerTest::playedSoundIsHeardAtOnceAndToItsEnd()
@@ -124,7 +118,7 @@ void SoundPlayerTest::playedSoundIsHeardAtOnceAndToItsEnd()
     const int playedAt = sink_->recordedMs();
     player_->play(Low.name);
     QTest::qWait(Low.milliseconds + SettleMs);
-    const Recording recording = sink_->stopRecording();
+    const Recording recording = sink_->recording();
 
     const std::optional<int> start = recording.firstLoudMs();
     const std::optional<int> end = recording.lastLoudMs();
@@ -148,7 +142,7 @@ void SoundPlayerTest::mutedSoundIsSilentAndUnmutingBringsSoundBack()
     player_->setMute(false);
     player_->play(High.name);
     QTest::qWait(High.milliseconds + SettleMs);
-    const Recording recording = sink_->stopRecording();
+    const Recording recording = sink_->recording();
 
     QVERIFY2(recording.rms(mutedAt, unmutedAt) < QuietRms,
              qPrintable(QString("RMS %1 while muted").arg(recording.rms(mutedAt, unmutedAt))));
@@ -191,7 +185,7 @@ void SoundPlayerTest::newPlayEndsTheSoundBeforeIt()
     const int secondAt = sink_->recordedMs();
     player_->play(secondName.toStdString());
     QTest::qWait(secondMs + SettleMs);
-    const Recording recording = sink_->stopRecording();
+    const Recording recording = sink_->recording();
 
     const std::optional<int> start = recording.firstLoudMs(firstAt);
     const std::optional<int> end = recording.lastLoudMs();
@@ -263,7 +257,7 @@ void SoundPlayerTest::unplayableFileWarnsOnceAndTheGameGoesOn()
     const int fixedAt = sink_->recordedMs();
     player_->play(name.toStdString());
     QTest::qWait(High.milliseconds + SettleMs);
-    const Recording recording = sink_->stopRecording();
+    const Recording recording = sink_->recording();
 
     const std::optional<int> start = recording.firstLoudMs(firstAt);
     QVERIFY2(start, "nothing was heard");
@@ -289,7 +283,7 @@ void SoundPlayerTest::replacedFilePlaysAsItNowIs()
     const int secondAt = sink_->recordedMs();
     player_->play(Name);
     QTest::qWait(High.milliseconds + SettleMs);
-    const Recording recording = sink_->stopRecording();
+    const Recording recording = sink_->recording();
 
     const std::optional<int> first = recording.firstLoudMs(firstAt);
     const std::optional<int> second = recording.firstLoudMs(secondAt);
@@ -314,7 +308,7 @@ void SoundPlayerTest::quittingWhileASoundPlaysEndsItAtOnce()
     const int quitAt = sink_->recordedMs();
     QTRY_COMPARE_WITH_TIMEOUT(playerStreams(), 0, StreamGoesWithinMs);
     QTest::qWait(SettleMs);
-    const Recording recording = sink_->stopRecording();
+    const Recording recording = sink_->recording();
 
     const std::optional<int> start = recording.firstLoudMs();
     QVERIFY2(start, "nothing was heard before quitting");

@@ -1,9 +1,9 @@
 #include "AboutText.h"
 #include "EventLog.h"
-#include "FatalErrorReporter.h"
 #include "Form1.h"
 #include "Form2.h"
 #include "PictureBox.h"
+#include "RecordingFatalErrors.h"
 #include "RecordingSoundPlayer.h"
 #include "SymbolNames.h"
 
@@ -22,11 +22,6 @@
 #include <QTimer>
 
 namespace {
-
-struct RecordingFatalErrors final : FatalErrorReporter {
-    void reportFatal(const QString &message) override { messages << message; }
-    QStringList messages;
-};
 
 QImage imageOf(const QWidget *picture)
 {

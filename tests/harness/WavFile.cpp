@@ -23,15 +23,23 @@ WavFile::WavFile(const QString &fileName)
         return;
     }
 
-    bool sawFormat = false, sawData = false;
-    while (!in.atEnd() && in.status() == QDataStream::Ok) {
+    bool sawFormat = false, sawData = false, cutShort = false;
+    while (!in.atEnd()) {
         char id[4];
         quint32 size = 0;
         in.readRawData(id, 4);
         in >> size;
         const QByteArray chunk(id, 4);
+        if (in.status() != QDataStream::Ok || file.pos() + size > file.size()) {
+            cutShort = true;
+            break;
+        }
         const qint64 next = file.pos() + size + (size % 2); // chunks are padded to even sizes
         if (chunk == "fmt ") {
+            if (size < 16) {
+                whatWentWrong = QStringLiteral("the format chunk is too short");
+                return;
+            }
             quint16 formatTag = 0, channelsField = 0, blockAlign = 0, bitsField = 0;
             quint32 rateField = 0, byteRate = 0;
             in >> formatTag >> channelsField >> rateField >> byteRate >> blockAlign >> bitsField;
@@ -53,8 +61,8 @@ WavFile::WavFile(const QString &fileName)
             break;
         file.seek(next);
     }
-    if (!sawFormat || !sawData)
-        whatWentWrong = QStringLiteral("no format chunk or no 16-bit data chunk");
-    else if (in.status() != QDataStream::Ok)
+    if (cutShort)
         whatWentWrong = QStringLiteral("the file ends inside a chunk");
+    else if (!sawFormat || !sawData)
+        whatWentWrong = QStringLiteral("no format chunk or no 16-bit data chunk");
 }

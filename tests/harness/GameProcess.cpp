@@ -35,27 +35,9 @@ QStringList GameProcess::builtGame()
     return {QStringLiteral(QUORVELS_GAME)};
 }
 
-GameProcess::GameProcess(QStringList command, const QString &folder,
-                         const QProcessEnvironment &environment)
-    : command_(std::move(command))
-{
-    process_.setWorkingDirectory(folder);
-    process_.setProcessEnvironment(environment);
-    process_.setStandardOutputFile(QProcess::nullDevice());
-}
-
-GameProcess::~GameProcess()
-{
-    if (process_.state() == QProcess::NotRunning)
-        return;
-    process_.kill();
-    process_.waitForFinished();
-}
-
 bool GameProcess::start()
 {
-    process_.start(command_.value(0), command_.mid(1));
-    if (!process_.waitForStarted())
+    if (!LaunchedProgram::start())
         return false;
     const QDeadlineTimer deadline(WindowWithinMs);
     while (window_.isEmpty() && isRunning() && !deadline.hasExpired()) {
@@ -73,7 +55,7 @@ bool GameProcess::start()
 QStringList GameProcess::visibleWindows() const
 {
     return run(QStringLiteral("xdotool"),
-               {"search", "--pid", QString::number(process_.processId()), "--onlyvisible",
+               {"search", "--pid", QString::number(processId()), "--onlyvisible",
                 "--name", "^The Quorvels Slot Machine$"})
         .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
@@ -140,19 +122,6 @@ void GameProcess::pressReturn(const QString &window)
     // focus, but the release as an event to a window that the press has
     // closed, and the key would stay down on the shared server.
     run(QStringLiteral("xdotool"), {"windowfocus", "--sync", window, "key", "Return"});
-}
-
-bool GameProcess::waitForExit(int timeoutMs)
-{
-    const bool finished = process_.waitForFinished(timeoutMs);
-    errorOutput_ += QString::fromLocal8Bit(process_.readAllStandardError());
-    return finished;
-}
-
-QString GameProcess::errorOutput()
-{
-    errorOutput_ += QString::fromLocal8Bit(process_.readAllStandardError());
-    return errorOutput_;
 }
 
 QString GameProcess::run(const QString &program, const QStringList &arguments)

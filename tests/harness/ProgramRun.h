@@ -10,6 +10,7 @@ struct ProgramRun {
     // False when the program could not start, did not end in time or was
     // ended by a signal.
     bool exitedNormally = false;
+    // -1 unless it exited normally.
     int exitCode = -1;
     QString output;
     QString errors;

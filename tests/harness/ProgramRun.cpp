@@ -33,7 +33,8 @@ ProgramRun ProgramRun::of(const QString &program, const QStringList &arguments,
         return run;
     }
     run.exitedNormally = process.exitStatus() == QProcess::NormalExit;
-    run.exitCode = process.exitCode();
+    if (run.exitedNormally)
+        run.exitCode = process.exitCode();
     run.output = QString::fromLocal8Bit(process.readAllStandardOutput());
     run.errors = QString::fromLocal8Bit(process.readAllStandardError());
     return run;

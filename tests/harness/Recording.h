@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
 #include <QtGlobal>
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -15,9 +15,9 @@ public:
     // 11600, and an idle sink gives exact zeros.
     static constexpr double LoudRms = 1000;
 
-    // Reads raw 16-bit little-endian samples, keeping the first of
-    // `channels` interleaved channels.
-    static Recording fromRawFile(const QString &path, int channels);
+    explicit Recording(std::vector<qint16> samples);
+    // The first of `channels` interleaved channels.
+    static Recording ofFirstChannel(const std::vector<qint16> &interleaved, int channels);
 
     int lengthMs() const;
     double rms(int fromMs, int toMs) const;
@@ -32,9 +32,11 @@ public:
     // The first and last 10 ms windows at or after `fromMs` that are loud.
     std::optional<int> firstLoudMs(int fromMs = 0) const;
     std::optional<int> lastLoudMs() const;
+    // The first sample at or after `from` whose size reaches `level`: where
+    // a sound starts, to the sample.
+    std::optional<std::size_t> firstSampleAtLeast(int level, std::size_t from = 0) const;
 
 private:
-    explicit Recording(std::vector<qint16> samples);
     int sampleAt(int ms) const;
 
     std::vector<qint16> samples_;

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "LaunchedProgram.h"
+
 #include <QImage>
-#include <QProcess>
 #include <QString>
 
 #include <functional>
@@ -9,16 +10,12 @@
 // The real game, started from a folder of pictures and sounds on the test X
 // server, clicked with xdotool and watched through screenshots. It never
 // outlives the test that started it.
-class GameProcess {
+class GameProcess : public LaunchedProgram {
 public:
     // The program this build made, with no arguments.
     static QStringList builtGame();
 
-    GameProcess(QStringList command, const QString &folder,
-                const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
-    ~GameProcess();
-    GameProcess(const GameProcess &) = delete;
-    GameProcess &operator=(const GameProcess &) = delete;
+    using LaunchedProgram::LaunchedProgram;
 
     // Starts the game and waits for its window; false if none appeared.
     bool start();
@@ -53,13 +50,6 @@ public:
 
     // The X window of the game's main window, once started.
     const QString &window() const { return window_; }
-    bool isRunning() const { return process_.state() == QProcess::Running; }
-    qint64 processId() const { return process_.processId(); }
-    bool waitForExit(int timeoutMs);
-    int exitCode() const { return process_.exitCode(); }
-    QProcess::ExitStatus exitStatus() const { return process_.exitStatus(); }
-    // Everything the game wrote on standard error so far.
-    QString errorOutput();
 
     // Runs a helper program to its end and returns what it printed.
     static QString run(const QString &program, const QStringList &arguments);
@@ -67,8 +57,5 @@ public:
 private:
     QStringList visibleWindows() const;
 
-    QStringList command_;
-    QProcess process_;
     QString window_;
-    QString errorOutput_;
 };

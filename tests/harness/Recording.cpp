@@ -1,8 +1,5 @@
 #include "Recording.h"
 
-#include <QFile>
-#include <QtEndian>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -19,17 +16,15 @@ Recording::Recording(std::vector<qint16> samples)
 {
 }
 
-Recording Recording::fromRawFile(const QString &path, int channels)
+Recording Recording::ofFirstChannel(const std::vector<qint16> &interleaved, int channels)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Recording({});
-    const QByteArray bytes = file.readAll();
-    const qsizetype frameBytes = 2 * qsizetype(channels);
     std::vector<qint16> samples;
-    samples.reserve(size_t(bytes.size() / frameBytes));
-    for (qsizetype at = 0; at + frameBytes <= bytes.size(); at += frameBytes)
-        samples.push_back(qFromLittleEndian<qint16>(bytes.constData() + at));
+    if (channels < 1)
+        return Recording(samples);
+    const std::size_t step = std::size_t(channels);
+    samples.reserve(interleaved.size() / step);
+    for (std::size_t at = 0; at + step <= interleaved.size(); at += step)
+        samples.push_back(interleaved[at]);
     return Recording(std::move(samples));
 }
 
@@ -112,6 +107,15 @@ std::optional<int> Recording::lastLoudMs() const
     for (int ms = lengthMs() - WindowMs; ms >= 0; ms -= WindowMs) {
         if (rms(ms, ms + WindowMs) > LoudRms)
             return ms + WindowMs;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> Recording::firstSampleAtLeast(int level, std::size_t from) const
+{
+    for (std::size_t sample = from; sample < samples_.size(); ++sample) {
+        if (std::abs(int(samples_[sample])) >= level)
+            return sample;
     }
     return std::nullopt;
 }

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QProcessEnvironment>
+
+// The playback streams a process has open on the sound server that
+// PULSE_SERVER names, as pactl lists them; -1 if pactl failed.
+int soundStreamsOf(qint64 processId,
+                   const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
