@@ -1,10 +1,10 @@
 #include "GameProcess.h"
 
 #include "ProgramRun.h"
+#include "SpinWatch.h"
 
 #include <QColorSpace>
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QDir>
 #include <QTemporaryFile>
 #include <QTest>
@@ -12,18 +12,6 @@
 namespace {
 
 constexpr int WindowWithinMs = 20000;
-constexpr int LookEveryMs = 200;
-constexpr int Looks = 4;
-// The stop comes 1.5 s after the click; by these moments the reels rest.
-constexpr int RestingFromMs = 2300;
-constexpr int StillRestingAtMs = 2800;
-
-void waitUntil(const QElapsedTimer &clock, qint64 ms)
-{
-    const qint64 left = ms - clock.elapsed();
-    if (left > 0)
-        QTest::qWait(int(left));
-}
 
 } // namespace
 
@@ -63,21 +51,20 @@ QStringList GameProcess::visibleWindows() const
 GameProcess::SpinSeen GameProcess::pullAndWatch(const std::function<void()> &midSpin) const
 {
     click(PullCentre);
-    QElapsedTimer sinceClick;
-    sinceClick.start();
+    const SpinWatch watch;
     SpinSeen seen;
     QImage last = grab(ReelsArea);
     if (midSpin)
         midSpin();
-    for (int look = 1; look <= Looks; ++look) {
-        waitUntil(sinceClick, look * LookEveryMs);
+    for (int look = 1; look <= SpinWatch::Looks; ++look) {
+        watch.waitForLook(look);
         const QImage next = grab(ReelsArea);
         seen.changes += !last.isNull() && !next.isNull() && next != last;
         last = next;
     }
-    waitUntil(sinceClick, RestingFromMs);
+    watch.waitUntilResting();
     seen.resting = grab(ReelsArea);
-    waitUntil(sinceClick, StillRestingAtMs);
+    watch.waitUntilStillResting();
     seen.stillAfterwards = !seen.resting.isNull() && grab(ReelsArea) == seen.resting;
     return seen;
 }

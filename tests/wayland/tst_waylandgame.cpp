@@ -1,8 +1,8 @@
 #include "GameProcess.h"
+#include "SpinWatch.h"
 #include "SwayDesktop.h"
 
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QPainter>
 #include <QProcess>
 #include <QTest>
@@ -35,11 +35,6 @@ private:
 namespace {
 
 constexpr int WindowWithinMs = 20000;
-constexpr int LookEveryMs = 200;
-constexpr int Looks = 4;
-// The stop comes 1.5 s after the pull; by these moments the reels rest.
-constexpr int RestingFromMs = 2300;
-constexpr int StillRestingAtMs = 2800;
 
 // Parts of the main window, from its top-left corner.
 const QRect MessageLine(24, 137, 217, 25);
@@ -51,13 +46,6 @@ const QRect PayTable(256, 0, 243, 340);
 QString assetsFolder()
 {
     return QStringLiteral(QUORVELS_ASSETS_DIR);
-}
-
-void waitUntil(const QElapsedTimer &clock, qint64 ms)
-{
-    const qint64 left = ms - clock.elapsed();
-    if (left > 0)
-        QTest::qWait(int(left));
 }
 
 // The reels as the window shows them with the same face on all three: the
@@ -144,15 +132,14 @@ void WaylandGameTest::enterPullsSpinsAndScores()
     const QImage before = shot();
     QVERIFY(!before.isNull());
     QVERIFY(SwayDesktop::pressKey(QStringLiteral("Return")));
-    QElapsedTimer sincePull;
-    sincePull.start();
+    const SpinWatch watch;
 
     // While they spin, the reels keep changing and the message says so.
     int changes = 0;
     QImage last = before;
     QImage spinning;
-    for (int look = 1; look <= Looks; ++look) {
-        waitUntil(sincePull, look * LookEveryMs);
+    for (int look = 1; look <= SpinWatch::Looks; ++look) {
+        watch.waitForLook(look);
         const QImage next = shot();
         QVERIFY(!next.isNull());
         changes += next.copy(GameProcess::ReelsArea) != last.copy(GameProcess::ReelsArea);
@@ -164,9 +151,9 @@ void WaylandGameTest::enterPullsSpinsAndScores()
     QVERIFY(spinning.copy(MessageLine) != before.copy(MessageLine));
 
     // After the stop they stand still, and the result is scored.
-    waitUntil(sincePull, RestingFromMs);
+    watch.waitUntilResting();
     const QImage resting = shot();
-    waitUntil(sincePull, StillRestingAtMs);
+    watch.waitUntilStillResting();
     const QImage stillResting = shot();
     QVERIFY(!resting.isNull() && !stillResting.isNull());
     QCOMPARE(stillResting.copy(GameProcess::ReelsArea), resting.copy(GameProcess::ReelsArea));
