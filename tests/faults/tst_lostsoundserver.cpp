@@ -25,7 +25,7 @@ private Q_SLOTS:
 
 private:
     static pid_t startServer(const QString &stateDir);
-    static QProcessEnvironment gameEnvironment(const QString &pulseServer);
+    static QProcessEnvironment gameEnvironment(const QString &serverDir);
     static void pullSpinsAndStopsInTime(GameProcess &game, const std::function<void()> &midSpin = {});
 
     std::unique_ptr<AssetFolder> folder_;
@@ -37,12 +37,15 @@ void LostSoundServerTest::init()
     QVERIFY(folder_->copyAssets());
 }
 
-QProcessEnvironment LostSoundServerTest::gameEnvironment(const QString &pulseServer)
+// The game looks for its sound server where the test's own is or will be
+// started, and nowhere else: ALSA's pulse plugin at its PulseAudio socket,
+// ALSA's pipewire plugin in its runtime folder, so never at the machine's.
+QProcessEnvironment LostSoundServerTest::gameEnvironment(const QString &serverDir)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("PULSE_SERVER"), pulseServer);
-    // Nor may the game find a PipeWire server of the machine's.
-    environment.insert(QStringLiteral("PIPEWIRE_RUNTIME_DIR"), pulseServer.mid(5) + QStringLiteral(".no-pipewire"));
+    environment.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:%1/native").arg(serverDir));
+    environment.insert(QStringLiteral("PIPEWIRE_RUNTIME_DIR"), serverDir + QStringLiteral("/runtime"));
+    environment.remove(QStringLiteral("PIPEWIRE_REMOTE"));
     return environment;
 }
 
@@ -59,7 +62,7 @@ void LostSoundServerTest::pullSpinsAndStopsInTime(GameProcess &game, const std::
 void LostSoundServerTest::noSoundServerAtTheStartTheGamePlaysSilently()
 {
     GameProcess game(GameProcess::builtGame(), folder_->path(),
-                     gameEnvironment("unix:" + folder_->filePath(QStringLiteral("no-server"))));
+                     gameEnvironment(folder_->filePath(QStringLiteral("no-server"))));
     QVERIFY2(game.start(), "the game's window did not appear");
     QTest::qWait(300);
     for (int pull = 1; pull <= 2; ++pull) {
@@ -96,16 +99,15 @@ void LostSoundServerTest::soundServerKilledDuringASpinTheGamePlaysOn()
     });
     const pid_t serverPid = startServer(serverDir.path());
     QVERIFY(serverPid > 0);
-    const QString server = "unix:" + serverDir.filePath(QStringLiteral("native"));
 
-    GameProcess game(GameProcess::builtGame(), folder_->path(), gameEnvironment(server));
+    GameProcess game(GameProcess::builtGame(), folder_->path(), gameEnvironment(serverDir.path()));
     QVERIFY2(game.start(), "the game's window did not appear");
     QTest::qWait(300);
 
     int streamsAtTheKill = -1;
     pullSpinsAndStopsInTime(game, [&] {
         // The spin sound is playing: the game has its stream open.
-        streamsAtTheKill = soundStreamsOf(game.processId(), gameEnvironment(server));
+        streamsAtTheKill = soundStreamsOf(game.processId(), gameEnvironment(serverDir.path()));
         ::kill(serverPid, SIGKILL);
     });
     if (QTest::currentTestFailed())
@@ -124,8 +126,7 @@ void LostSoundServerTest::soundServerStartedLaterIsFound()
     const auto stopServer = qScopeGuard([&] {
         GameProcess::run(QStringLiteral(QUORVELS_TEST_SUPPORT_DIR "/stop-" QUORVELS_PRIVATE_SOUND_SERVER ".sh"), {serverDir.path()});
     });
-    const QString server = "unix:" + serverDir.filePath(QStringLiteral("native"));
-    GameProcess game(GameProcess::builtGame(), folder_->path(), gameEnvironment(server));
+    GameProcess game(GameProcess::builtGame(), folder_->path(), gameEnvironment(serverDir.path()));
     QVERIFY2(game.start(), "the game's window did not appear");
     QTest::qWait(300);
     pullSpinsAndStopsInTime(game);
@@ -135,7 +136,7 @@ void LostSoundServerTest::soundServerStartedLaterIsFound()
     QVERIFY(startServer(serverDir.path()) > 0);
     int streamsMidSpin = -1;
     pullSpinsAndStopsInTime(game, [&] {
-        streamsMidSpin = soundStreamsOf(game.processId(), gameEnvironment(server));
+        streamsMidSpin = soundStreamsOf(game.processId(), gameEnvironment(serverDir.path()));
     });
     if (QTest::currentTestFailed())
         return;

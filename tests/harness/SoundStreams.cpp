@@ -2,10 +2,44 @@
 
 #include "ProgramRun.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+
+namespace {
+
+// What pactl lists, as JSON; null if pactl failed.
+QJsonDocument listed(const QString &what, const QProcessEnvironment &environment)
+{
+    const ProgramRun pactl =
+        ProgramRun::of(QStringLiteral("pactl"), {"--format=json", "list", what}, {}, environment);
+    return pactl.succeeded() ? QJsonDocument::fromJson(pactl.output.toUtf8()) : QJsonDocument();
+}
+
+} // namespace
+
+// The process id belongs to the client, not always to its streams: PipeWire's
+// ALSA plugin names only the client it opens a stream for.
 int soundStreamsOf(qint64 processId, const QProcessEnvironment &environment)
 {
-    const ProgramRun pactl = ProgramRun::of(QStringLiteral("pactl"), {"list", "sink-inputs"}, {}, environment);
-    if (!pactl.succeeded())
+    const QJsonDocument clients = listed(QStringLiteral("clients"), environment);
+    const QJsonDocument streams = listed(QStringLiteral("sink-inputs"), environment);
+    if (!clients.isArray() || !streams.isArray())
         return -1;
-    return int(pactl.output.count(QStringLiteral("application.process.id = \"%1\"").arg(processId)));
+
+    // pactl gives a stream's client as a string, a client's
+    // own index as a number.
+    QSet<QString> clientsOfTheProcess;
+    for (const QJsonValue client : clients.array()) {
+        const QJsonObject properties = client[QLatin1String("properties")].toObject();
+        if (properties[QLatin1String("application.process.id")].toString() == QString::number(processId))
+            clientsOfTheProcess.insert(QString::number(client[QLatin1String("index")].toInt()));
+    }
+    int count = 0;
+    for (const QJsonValue stream : streams.array()) {
+        if (clientsOfTheProcess.contains(stream[QLatin1String("client")].toString()))
+            ++count;
+    }
+    return count;
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts a private PipeWire server with its PulseAudio server and WirePlumber,
 # whose default sink is a null sink named testsink, with PulseAudio clients
-# served on STATE_DIR/native (as by start-pulseaudio.sh) and the process that
-# serves them in STATE_DIR/server.pid: start-pipewire.sh STATE_DIR
+# served on STATE_DIR/native (as by start-pulseaudio.sh), PipeWire's own
+# clients in STATE_DIR/runtime, and the PipeWire daemon, which every stream
+# goes through, in STATE_DIR/server.pid: start-pipewire.sh STATE_DIR
 # It has a runtime folder, configuration, state and D-Bus session bus (which
 # WirePlumber needs) of its own, so the machine's own sound is never touched.
 set -euo pipefail
@@ -36,10 +37,10 @@ fail() {
 start dbus-daemon --nofork --config-file=/usr/share/dbus-1/session.conf --address="unix:path=$state/bus"
 wait_for test -S "$state/bus" || fail "the session bus did not start"
 start pipewire
+tail -n 1 "$state/pids" >"$state/server.pid"
 wait_for test -S "$state/runtime/pipewire-0" || fail "PipeWire did not start"
 start wireplumber
 start pipewire-pulse
-tail -n 1 "$state/pids" >"$state/server.pid"
 ln -s runtime/pulse/native "$state/native"
 wait_for env PULSE_SERVER="$pulse" pactl info || fail "pipewire-pulse did not start"
 PULSE_SERVER="$pulse" pactl load-module module-null-sink sink_name=testsink \
