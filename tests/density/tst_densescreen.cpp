@@ -174,8 +174,6 @@ bool DenseScreenTest::startGame()
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(Ratio));
-    // Nothing here is about sound; the spin is heard by no one.
-    environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
     game_ = std::make_unique<GameProcess>(GameProcess::builtGame(), folder_->path(), environment);
     if (!game_->start())
         return false;
