@@ -13,9 +13,13 @@ namespace {
 // How much is handed to the stream at a time, and so how soon a new sound
 // or the end of the game is noticed.
 constexpr int ChunksPerSecond = 100;
-// With no device to be had, a later sound tries again after this long, so
-// a game without sound asks the machine at most this often.
-constexpr auto RetryAfter = std::chrono::seconds(2);
+// With no device to be had, a later sound tries again after this long, and
+// after twice as long at each failure after that, up to about a minute: a
+// game without sound asks the machine seldom, and a sound server's ALSA
+// plugin may leave a little memory behind at every failed try (PipeWire's
+// does).
+constexpr auto FirstRetryAfter = std::chrono::seconds(2);
+constexpr auto LongestRetryAfter = std::chrono::seconds(64);
 // Room for the server to take the last samples after the stream's own
 // count of what is still to be heard.
 constexpr auto PlayOutMargin = std::chrono::milliseconds(30);
@@ -27,7 +31,7 @@ constexpr int TrailingSilenceChunks = 30;
 } // namespace
 
 BackgroundSoundPlayer::BackgroundSoundPlayer(std::unique_ptr<AudioOutput> output)
-    : output_(std::move(output))
+    : output_(std::move(output)), retryAfter_(FirstRetryAfter)
 {
 }
 
@@ -145,9 +149,11 @@ bool BackgroundSoundPlayer::ensureOpen(const SoundFormat &format)
         return true;
     }
     closeOutput();
-    if (noDeviceSince_ && Clock::now() - *noDeviceSince_ < RetryAfter)
+    if (noDeviceSince_ && Clock::now() - *noDeviceSince_ < retryAfter_)
         return false;
     if (!output_->open(format)) {
+        if (noDeviceSince_)
+            retryAfter_ = std::min<Clock::duration>(2 * retryAfter_, LongestRetryAfter);
         noDeviceSince_ = Clock::now();
         if (!warnedNoDevice_) {
             warnedNoDevice_ = true;
@@ -156,6 +162,7 @@ bool BackgroundSoundPlayer::ensureOpen(const SoundFormat &format)
         return false;
     }
     noDeviceSince_.reset();
+    retryAfter_ = FirstRetryAfter;
     openFormat_ = format;
     return true;
 }

@@ -23,7 +23,8 @@
 // One sound at a time: a new name ends the sound before it within a few
 // milliseconds. The file is read afresh at every play, so a replaced file
 // plays as it now is. A missing server is reported once; the player tries
-// again at a later sound, at most every couple of seconds.
+// again at a later sound, first after a couple of seconds, then less and
+// less often.
 class BackgroundSoundPlayer final : public SoundPlayer {
 public:
     explicit BackgroundSoundPlayer(std::unique_ptr<AudioOutput> output);
@@ -59,6 +60,7 @@ private:
     // The sound thread's own.
     std::optional<SoundFormat> openFormat_;
     std::optional<Clock::time_point> noDeviceSince_;
+    Clock::duration retryAfter_;
     bool warnedNoDevice_ = false;
     std::set<std::string> warnedFiles_;
 };

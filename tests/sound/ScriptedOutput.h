@@ -22,6 +22,8 @@ public:
         std::chrono::milliseconds closeTakes{0};
     };
     struct Seen {
+        // Every call to open, and those that opened.
+        int openTries = 0;
         int opens = 0;
         int closes = 0;
         int writes = 0;
@@ -49,6 +51,7 @@ public:
     bool open(const SoundFormat &format) override
     {
         const std::lock_guard lock(log_->mutex_);
+        ++log_->seen_.openTries;
         if (script_.openFails)
             return false;
         format_ = format;

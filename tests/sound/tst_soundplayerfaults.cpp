@@ -26,6 +26,7 @@ private Q_SLOTS:
     void playDuringACloseNeverStallsTheGame();
     void failedSoundClosesItsStreamAndTheNextOnePlays();
     void quittingWhileASoundPlaysEndsIt();
+    void withoutADeviceItAsksLessAndLessOften();
     void muteSilencesTheSoundInPlay();
 
 private:
@@ -121,6 +122,32 @@ void SoundPlayerFaultsTest::failedSoundClosesItsStreamAndTheNextOnePlays()
     QTRY_COMPARE_WITH_TIMEOUT(seen->seen().opens, 2, StreamWithinMs);
     QTRY_COMPARE_WITH_TIMEOUT(seen->seen().closes, 2, ToneMs + StreamWithinMs);
     QCOMPARE_GE(seen->seen().samples.size(), std::size_t(ToneSamples + 2 * 441));
+}
+
+// No device to be had, and a sound asked for every tenth of a second: the
+// player tries at the first, then after two seconds, then four seconds after
+// that, and says so once.
+void SoundPlayerFaultsTest::withoutADeviceItAsksLessAndLessOften()
+{
+    ScriptedOutput::Script script;
+    script.openFails = true;
+    const auto seen = std::make_shared<ScriptedOutput::Log>();
+    BackgroundSoundPlayer player(std::make_unique<ScriptedOutput>(script, seen));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^No audio device"));
+
+    QElapsedTimer clock;
+    clock.start();
+    QList<qint64> triedAtMs;
+    while (clock.elapsed() < 7500) {
+        player.play(ToneName);
+        QTest::qWait(100);
+        if (seen->seen().openTries > triedAtMs.size())
+            triedAtMs.append(clock.elapsed());
+    }
+    QCOMPARE(triedAtMs.size(), 3);
+    // Seen within a tenth of a second of each try.
+    QCOMPARE_GE(triedAtMs[1] - triedAtMs[0], 1900);
+    QCOMPARE_GE(triedAtMs[2] - triedAtMs[1], 3900);
 }
 
 // The game closing in the middle of a long sound: the player ends it within
