@@ -13,7 +13,8 @@ export LSAN_OPTIONS="suppressions=$PWD/scripts/sanitizer-suppressions.txt:print_
 # libpipewire with it, and LeakSanitizer finds that state in a library no
 # longer there, where no suppression can name it. Kept loaded for the whole
 # run, the library's state stays reachable, as in a process that keeps it.
-pipewire_library=$(ldconfig -p | awk '$1 == "libpipewire-0.3.so.0" { print $NF; exit }')
+# (awk reads to the end: ldconfig, cut short, would fail the pipeline.)
+pipewire_library=$(PATH="$PATH:/usr/sbin:/sbin" ldconfig -p | awk '$1 == "libpipewire-0.3.so.0" && !found { print $NF; found = 1 }')
 keep_pipewire=()
 if [ -n "$pipewire_library" ]; then
     # The library then comes before the sanitizer's runtime, which is harmless.
