@@ -263,15 +263,14 @@ QList<BusSignal> ScreenReaderSession::busSignals()
 
 QList<Utterance> ScreenReaderSession::endOrcaAndReadSpeech(QString &problem)
 {
+    bool endedInTime = true;
     if (orca_.state() == QProcess::NotRunning) {
         problem = QStringLiteral("Orca ended on its own, with exit code %1").arg(orca_.exitCode());
     } else {
         orca_.terminate();
-        if (!orca_.waitForFinished(EndWithinMs)) {
-            problem = QStringLiteral("Orca did not end within %1 s, so its speech may be cut short")
-                          .arg(EndWithinMs / 1000);
+        endedInTime = orca_.waitForFinished(EndWithinMs);
+        if (!endedInTime)
             end(orca_);
-        }
     }
     QFile debug(QDir(folder_).filePath(QStringLiteral("orca-debug.txt")));
     if (!debug.open(QIODevice::ReadOnly)) {
@@ -292,6 +291,12 @@ QList<Utterance> ScreenReaderSession::endOrcaAndReadSpeech(QString &problem)
         if (at < startedAt_.addSecs(-60)) // past midnight
             at = at.addDays(1);
         heard.append({at, match.captured(5)});
+    }
+    // Orca sometimes lingers after its last words on the way out; once it
+    // has said them, everything before is in the file.
+    if (!endedInTime && (heard.isEmpty() || heard.last().text != QLatin1String("Screen reader off."))) {
+        problem = QStringLiteral("Orca did not end within %1 s, nor say \"Screen reader off.\", so its speech may be cut short")
+                      .arg(EndWithinMs / 1000);
     }
     return heard;
 }
