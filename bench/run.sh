@@ -21,13 +21,20 @@ trap '"$support/stop-xvfb.sh" "$state/xvfb"' EXIT
 "$support/start-pulseaudio.sh" "$state/pulse" >/dev/null
 trap '"$support/stop-pulseaudio.sh" "$state/pulse"; "$support/stop-xvfb.sh" "$state/xvfb"' EXIT
 
+# The trial builds are there when the build was configured with
+# -DQUORVELS_BENCH_TRIALS=ON.
+trials=()
+for trial in "SDL2_mixer (before)=bench_trial_mixer" "SDL2 queue=bench_trial_sdl" \
+             "libpulse-simple=bench_trial_pulse"; do
+    program=$build/bench/candidates/${trial#*=}
+    [ -x "$program" ] && trials+=(--trial "${trial%%=*}=$program")
+done
+
 : >"$state/programs.log"
 DISPLAY=":$display" QT_QPA_PLATFORM=xcb PULSE_SERVER="unix:$state/pulse/native" \
     "$build/bench/quorvels_bench" \
     --game "$build/ui/quorvels" \
-    --trial "SDL2_mixer (before)=$build/bench/candidates/bench_trial_mixer" \
-    --trial "SDL2 queue=$build/bench/candidates/bench_trial_sdl" \
-    --trial "libpulse-simple=$build/bench/candidates/bench_trial_pulse" \
+    "${trials[@]}" \
     --bare-window "$build/bench/bench_bare_window" \
     --floor-window "$build/bench/candidates/bench_floor_window" \
     --assets "$source_dir/assets" \

@@ -31,9 +31,8 @@ test_packages=(
     sway wtype grim
     # validating the desktop entry and metainfo, building and checking the Debian package
     desktop-file-utils appstream dpkg-dev file lintian
-    # the benchmark's view of the X server (drawing reports and a fake
-    # mouse), and its trial builds of the game that play sound other ways
-    libxcb-damage0-dev libxcb-xtest0-dev libsdl2-mixer-dev libpulse-dev
+    # the benchmark's view of the X server (drawing reports and a fake mouse)
+    libxcb-damage0-dev libxcb-xtest0-dev
     # the odds sheet, built with the tests: exact fractions, statistics, JSON,
     # and a German locale to check its figures in
     libgmp-dev libboost-dev nlohmann-json3-dev locales
