@@ -5,7 +5,6 @@
 #include "Form2.h"
 #include "GameFonts.h"
 #include "PictureBox.h"
-#include "ScreenCentre.h"
 #include "SoundPlayer.h"
 
 #include <QCheckBox>
@@ -39,12 +38,8 @@ Button *onPanel(Button *button, const char *name, const QRect &box, const QFont 
 } // namespace
 
 Form1::Form1(std::unique_ptr<SoundPlayer> sound, FatalErrorReporter &fatal)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                           | Qt::MSWindowsFixedSizeDialogHint),
-      // Drawn under every repaint of the reels, so decoded once for the
-      // screen's density.
-      background_(QStringLiteral(":/art/main-background.png")),
+    : FixedWindow(QStringLiteral("The Quorvels Slot Machine"), QStringLiteral(":/art/window-icon.png"),
+                  QStringLiteral(":/art/main-background.png"), {499, 380}),
       pictures_(fatal),
       Image1(makePicture("Image1", PictureBox::Kind::Picture, QStringLiteral(":/art/reel-start.png"), {31, 48})),
       Image2(makePicture("Image2", PictureBox::Kind::Picture, QStringLiteral(":/art/reel-start.png"), {99, 48})),
@@ -90,11 +85,6 @@ Form1::Form1(std::unique_ptr<SoundPlayer> sound, FatalErrorReporter &fatal)
       spin_(SpinWiring{state_, reels_, message_, credits_, jackpot_, *announcement_, settings_,
                        *MediaPlayer1, Timer1, Timer2, Timer3, clock_, random_})
 {
-    setWindowTitle(QStringLiteral("The Quorvels Slot Machine"));
-    setWindowIcon(WindowArt(QStringLiteral(":/art/window-icon.png")).icon());
-    setFixedSize(499, 380);
-    setAttribute(Qt::WA_DeleteOnClose);
-
     Check1->setChecked(true);
     setTabOrder(Option1, Option2);
     setTabOrder(Option2, Option3);
@@ -116,9 +106,15 @@ Form1::Form1(std::unique_ptr<SoundPlayer> sound, FatalErrorReporter &fatal)
     connect(Image4, &PictureBox::clicked, this, [this] { spin_.Image4_Click(); });
     connect(Image5, &PictureBox::clicked, this, &Form1::Image5_Click);
 
+    // Enter is the window's own key, whichever control has the focus.
+    installEventFilter(this);
+    for (QWidget *control : findChildren<QWidget *>()) {
+        if (control->focusPolicy() != Qt::NoFocus)
+            control->installEventFilter(this);
+    }
+
     Form_Load();
     spin_.windowOpened();
-    centreOnScreen(*this);
 }
 
 Form1::~Form1() = default;
@@ -157,31 +153,32 @@ void Form1::Image5_Click()
 }
 
 // Enter pulls wherever the focus is, as PULL! is the window's one action,
-// unless the About icon has the focus and takes the key for itself. Space
-// and the arrow keys stay with the control that has the focus.
-bool Form1::isPullKey(const QKeyEvent *event)
+// and on the About icon it opens the About window. The window takes the key
+// before any control sees it: some desktops' themes have Enter press the
+// focused radio button or check box, which would change the bet or the
+// sound instead. Space and the arrow keys stay with the focused control.
+bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
-    return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat();
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return FixedWindow::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+        return FixedWindow::eventFilter(watched, event);
+    // A held key repeats; the button stays down until it comes up for good.
+    if (!key->isAutoRepeat()) {
+        PictureBox *button = watched == Image5 ? Image5 : Image4;
+        if (event->type() == QEvent::KeyPress)
+            button->pushDown();
+        else
+            button->letUp(true);
+    }
+    return true;
 }
 
-void Form1::keyPressEvent(QKeyEvent *event)
+void Form1::paintEvent(QPaintEvent *event)
 {
-    if (!isPullKey(event))
-        return QWidget::keyPressEvent(event);
-    Image4->pushDown();
-}
-
-void Form1::keyReleaseEvent(QKeyEvent *event)
-{
-    if (!isPullKey(event))
-        return QWidget::keyReleaseEvent(event);
-    Image4->letUp(true);
-}
-
-void Form1::paintEvent(QPaintEvent *)
-{
+    FixedWindow::paintEvent(event);
     QPainter painter(this);
-    painter.drawPixmap(0, 0, background_.at(devicePixelRatioF()));
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawLine(40, 160, 224, 160);
     painter.drawLine(40, 208, 224, 208);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FixedWindow.h"
 #include "LabelTextLine.h"
 #include "LocalTimeOfDayClock.h"
 #include "MachineState.h"
@@ -8,12 +9,10 @@
 #include "QtTimer.h"
 #include "ReelPictures.h"
 #include "SpinControl.h"
-#include "WindowArt.h"
 #include "WindowPullSettings.h"
 #include "Xoshiro256Random.h"
 
 #include <QPointer>
-#include <QWidget>
 
 #include <memory>
 
@@ -26,7 +25,7 @@ class SoundPlayer;
 
 // The slot machine's window. It owns the machine, its timers and its sound
 // player for as long as it is open.
-class Form1 : public QWidget {
+class Form1 : public FixedWindow {
     Q_OBJECT
 
 public:
@@ -38,8 +37,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void keyReleaseEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void Form_Load();
@@ -50,11 +48,9 @@ private:
     QLabel *makeLabel(const char *name, const QString &text, const QRect &box, const QFont &font);
     PictureBox *makePicture(const char *name, PictureBox::Kind kind, const QString &resource,
                             const QPoint &topLeft);
-    static bool isPullKey(const QKeyEvent *event);
     void showPullFace(std::string_view fileName);
 
     MachineState state_;
-    WindowArt background_;
     PictureLoader pictures_;
 
     PictureBox *Image1;

@@ -2,26 +2,17 @@
 
 #include "AboutText.h"
 #include "GameFonts.h"
-#include "ScreenCentre.h"
 
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
 
 Form2::Form2()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                           | Qt::MSWindowsFixedSizeDialogHint),
-      background_(QStringLiteral(":/art/about-background.png")),
+    : FixedWindow(QStringLiteral("About : The Quorvel Slots"), QStringLiteral(":/art/about-icon.png"),
+                  QStringLiteral(":/art/about-background.png"), {299, 199}),
       Text1(new QPlainTextEdit(this)),
       Command1(new QPushButton(QStringLiteral("Okay"), this))
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("About : The Quorvel Slots"));
-    setWindowIcon(WindowArt(QStringLiteral(":/art/about-icon.png")).icon());
-    setFixedSize(299, 199);
-
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(16, 48, 265, 129);
     Text1->setFont(GameFonts::arial(6.75));
@@ -47,8 +38,6 @@ Form2::Form2()
 
     setTabOrder(Text1, Command1);
     Text1->setFocus();
-
-    centreOnScreen(*this);
 }
 
 void Form2::Command1_Click()
@@ -58,7 +47,7 @@ void Form2::Command1_Click()
 
 void Form2::showEvent(QShowEvent *event)
 {
-    QWidget::showEvent(event);
+    FixedWindow::showEvent(event);
     // The line break that ends the last line opens an empty line below it,
     // which the box would offer to scroll to. Scrolling is offered only when
     // the text itself does not fit inside the box's frame; by now the box
@@ -68,10 +57,4 @@ void Form2::showEvent(QShowEvent *event)
         lastLine = lastLine.previous();
     const bool fits = Text1->cursorRect(QTextCursor(lastLine)).bottom() < Text1->contentsRect().height();
     Text1->setVerticalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
-}
-
-void Form2::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, background_.at(devicePixelRatioF()));
 }

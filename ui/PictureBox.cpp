@@ -5,15 +5,19 @@
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace {
 
-// The keys that press a button that has the focus.
+// The key that presses a button that has the focus; Enter is the window's.
 bool isPressKey(const QKeyEvent *event)
 {
-    const int key = event->key();
-    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    return event->key() == Qt::Key_Space;
 }
+
+// The focus ring's width, in the window's own pixels: whole device pixels
+// on screens of one and of twice the density.
+constexpr int FocusRingWidth = 2;
 
 } // namespace
 
@@ -51,6 +55,24 @@ void PictureBox::press()
 {
     pushDown();
     letUp(true);
+}
+
+// The ring lies over the picture's outer edge, so the button keeps its size
+// and place, and it looks as it always did without the focus.
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, pixmap());
+    if (!hasFocus())
+        return;
+    // Four bands rather than a stroked outline: whole pixels at any density.
+    const QColor ring = palette().color(QPalette::Highlight);
+    const int w = width();
+    const int h = height();
+    painter.fillRect(0, 0, w, FocusRingWidth, ring);
+    painter.fillRect(0, h - FocusRingWidth, w, FocusRingWidth, ring);
+    painter.fillRect(0, FocusRingWidth, FocusRingWidth, h - 2 * FocusRingWidth, ring);
+    painter.fillRect(w - FocusRingWidth, FocusRingWidth, FocusRingWidth, h - 2 * FocusRingWidth, ring);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)

@@ -10,7 +10,8 @@ class PictureBox : public QLabel {
 
 public:
     // A picture the player can click on is a button: Tab reaches it, Space
-    // and Enter press it, and assistive tools know it as one.
+    // presses it, a ring shows when it has the focus, and assistive tools
+    // know it as one.
     enum class Kind { Picture, Button };
 
     explicit PictureBox(Kind kind, QWidget *parent = nullptr);
@@ -31,6 +32,7 @@ Q_SIGNALS:
     void clicked();
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

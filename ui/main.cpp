@@ -1,3 +1,4 @@
+#include "DesktopPlatform.h"
 #include "DialogFatalErrorReporter.h"
 #include "Form1.h"
 #include "GameSound.h"
@@ -30,6 +31,9 @@ void reportMissingDisplay(QtMsgType type, const QMessageLogContext &context, con
 
 int main(int argc, char *argv[])
 {
+    if (const QByteArray platform = preferredPlatform(QProcessEnvironment::systemEnvironment());
+        !platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
     defaultHandler = qInstallMessageHandler(reportMissingDisplay);
     QApplication app(argc, argv);
     qInstallMessageHandler(defaultHandler);

@@ -73,7 +73,7 @@ void DamagedPicturesInGameTest::damagedPictureEndsTheGameWithItsMessage()
                                  .arg(file, QFileInfo(folder.path()).canonicalFilePath());
     QVERIFY2(game.errorOutput().contains(expected), qPrintable(game.errorOutput()));
 
-    GameProcess::pressReturn(dialog);
+    GameProcess::typeKeys(dialog, {QStringLiteral("Return")});
     QVERIFY2(game.waitForExit(ExitWithinMs), "the game did not end once the message was read");
     QCOMPARE(game.exitStatus(), QProcess::NormalExit);
     QCOMPARE(game.exitCode(), 1);

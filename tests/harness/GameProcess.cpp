@@ -50,7 +50,13 @@ QStringList GameProcess::visibleWindows() const
 
 GameProcess::SpinSeen GameProcess::pullAndWatch(const std::function<void()> &midSpin) const
 {
-    click(PullCentre);
+    return watchSpin([this] { click(PullCentre); }, midSpin);
+}
+
+GameProcess::SpinSeen GameProcess::watchSpin(const std::function<void()> &pull,
+                                             const std::function<void()> &midSpin) const
+{
+    pull();
     const SpinWatch watch;
     SpinSeen seen;
     QImage last = grab(ReelsArea);
@@ -100,7 +106,7 @@ QString GameProcess::waitForDialog(int timeoutMs) const
     return {};
 }
 
-void GameProcess::pressReturn(const QString &window)
+void GameProcess::typeKeys(const QString &window, const QStringList &keys)
 {
     if (window.isEmpty())
         return;
@@ -108,7 +114,7 @@ void GameProcess::pressReturn(const QString &window)
     // a window, xdotool sends the press that way when the window has the
     // focus, but the release as an event to a window that the press has
     // closed, and the key would stay down on the shared server.
-    run(QStringLiteral("xdotool"), {"windowfocus", "--sync", window, "key", "Return"});
+    run(QStringLiteral("xdotool"), QStringList{"windowfocus", "--sync", window, "key"} + keys);
 }
 
 QString GameProcess::run(const QString &program, const QStringList &arguments)

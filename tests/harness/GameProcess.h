@@ -35,6 +35,8 @@ public:
     // Clicks PULL! and watches the reels; midSpin runs after the click and
     // the first look.
     SpinSeen pullAndWatch(const std::function<void()> &midSpin = {}) const;
+    // The same for a pull made some other way, as by a key.
+    SpinSeen watchSpin(const std::function<void()> &pull, const std::function<void()> &midSpin = {}) const;
 
     // A left click at a point of the main window.
     void click(const QPoint &point) const;
@@ -45,8 +47,9 @@ public:
     // Waits for a second window of the game (its message box) and returns
     // its id, or an empty string if none came in time.
     QString waitForDialog(int timeoutMs) const;
-    // Gives a window the focus and presses Return on it.
-    static void pressReturn(const QString &window);
+    // Gives a window the focus and types keys on it, by xdotool's names
+    // ("Return", "KP_Enter", "Tab", "space").
+    static void typeKeys(const QString &window, const QStringList &keys);
 
     // The X window of the game's main window, once started.
     const QString &window() const { return window_; }

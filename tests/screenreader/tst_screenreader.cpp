@@ -53,8 +53,9 @@ void focusWindow(const QString &window)
 
 // The game as a player who cannot see the screen has it: Orca 43, Debian's
 // own screen reader, on an accessibility bus of the test's own, listening to
-// the real game on the test's X server. The player goes round by keyboard,
-// pulls with Enter and with Space, reads the About window, then pulls with
+// the real game on the test's X server, under GNOME's look, as on Debian's
+// own desktop. The player goes round by keyboard, pulls with Enter on the
+// bet and on PULL! and with Space, reads the About window, then pulls with
 // the mouse. The test functions run in the order declared: the games first,
 // then what Orca said, which it writes out in full only as it ends.
 class ScreenReaderTest : public QObject {
@@ -93,9 +94,12 @@ void ScreenReaderTest::initTestCase()
     const QString problem = session_->start();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
+    // GNOME's theme lets a focused radio button or check box take Enter,
+    // unless the game's window takes it first.
+    QProcessEnvironment environment = session_->environment();
+    environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
     game_ = std::make_unique<GameProcess>(GameProcess::builtGame(),
-                                          QStringLiteral(QUORVELS_ASSETS_DIR),
-                                          session_->environment());
+                                          QStringLiteral(QUORVELS_ASSETS_DIR), environment);
     QVERIFY2(game_->start(), "the game's window did not appear");
     gameOnBus_ = session_->busNameOf(game_->processId(), 20000);
     QVERIFY2(!gameOnBus_.isEmpty(), "the game did not join the accessibility bus");
@@ -111,6 +115,9 @@ void ScreenReaderTest::playByKeyboard()
 {
     focusWindow(game_->window()); // the window opens: its title, then "Bet 1"
     pressKey(QStringLiteral("Right")); // bet 2
+    pulls_.append({QDateTime::currentDateTime(), 2});
+    pressKey(QStringLiteral("Return")); // on the bet
+    QTest::qWait(AfterPullMs);
     pressKey(QStringLiteral("Tab"));   // "Sounds"
     pressKey(QStringLiteral("space")); // sounds off
     pressKey(QStringLiteral("Tab"));   // PULL!
@@ -210,7 +217,7 @@ void ScreenReaderTest::aKeyboardPlayerHearsWhereTheFocusIsAndReadsTheAboutWindow
     // In this order, among whatever else Orca says.
     const QStringList expected{
         QStringLiteral("^The Quorvels Slot Machine"), QStringLiteral("^Bet 1"),
-        QStringLiteral("^Bet 2"),
+        QStringLiteral("^Bet 2"), result,
         QStringLiteral("^Sounds check box"), QStringLiteral("not checked"),
         QStringLiteral("^Pull push button"), result,
         QStringLiteral("^About The Quorvels Slot Machine push button"),

@@ -62,6 +62,8 @@ private Q_SLOTS:
     void cleanup();
 
     void mainWindowIsFixedAndTitled();
+    void neitherWindowStaysMaximized_data();
+    void neitherWindowStaysMaximized();
     void controlsStandWhereTheyBelong_data();
     void controlsStandWhereTheyBelong();
     void startsReadyForTheFirstPull();
@@ -73,6 +75,8 @@ private Q_SLOTS:
     void aKeyPullsAsTheMouseDoes_data();
     void aKeyPullsAsTheMouseDoes();
     void theOtherKeysKeepTheirJobs();
+    void buttonsShowAFocusRingOverTheirPicture_data();
+    void buttonsShowAFocusRingOverTheirPicture();
     void screenReadersLearnWhatTheMachineShows();
     void eachResultIsAnnouncedOnceWithoutChangingTheWindow();
     void aboutIconOpensOneAboutWindow();
@@ -122,6 +126,30 @@ void WindowsTest::mainWindowIsFixedAndTitled()
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(!window_->windowIcon().isNull());
+}
+
+void WindowsTest::neitherWindowStaysMaximized_data()
+{
+    QTest::addColumn<bool>("about");
+    QTest::newRow("main window") << false;
+    QTest::newRow("About window") << true;
+}
+
+// A desktop may maximize a fixed window on request (GNOME does, from the
+// title bar Qt draws on Wayland): the window goes back to its size and place.
+void WindowsTest::neitherWindowStaysMaximized()
+{
+    QFETCH(bool, about);
+    QWidget *window = window_;
+    if (about) {
+        QTest::mouseClick(window_->findChild<PictureBox *>(QStringLiteral("Image5")), Qt::LeftButton);
+        window = aboutWindows().front();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+    const QRect before = window->geometry();
+    window->setWindowState(Qt::WindowMaximized);
+    QTRY_VERIFY(!window->isMaximized());
+    QCOMPARE(window->geometry(), before);
 }
 
 void WindowsTest::controlsStandWhereTheyBelong_data()
@@ -343,6 +371,53 @@ void WindowsTest::theOtherKeysKeepTheirJobs()
     QCOMPARE(aboutWindows().size(), 1);
     QCOMPARE(sounds_.entries.size(), 2u);
     QVERIFY(fatal_.messages.isEmpty());
+}
+
+void WindowsTest::buttonsShowAFocusRingOverTheirPicture_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("PULL!") << "Image4" << 1.0;
+    QTest::newRow("PULL!, twice the density") << "Image4" << 2.0;
+    QTest::newRow("About icon") << "Image5" << 1.0;
+    QTest::newRow("About icon, twice the density") << "Image5" << 2.0;
+}
+
+// Two pixels of the highlight colour all round, whole device pixels at both
+// densities, and the picture as it always was inside them and without the
+// focus.
+void WindowsTest::buttonsShowAFocusRingOverTheirPicture()
+{
+    QFETCH(QString, name);
+    QFETCH(qreal, ratio);
+    auto *button = window_->findChild<PictureBox *>(name);
+    const auto look = [&] {
+        QImage image(button->size() * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::black);
+        button->render(&image);
+        return image;
+    };
+    const QImage unfocused = look();
+    button->setFocus();
+    QVERIFY(button->hasFocus());
+    const QImage focused = look();
+    button->clearFocus();
+    QCOMPARE(look(), unfocused);
+
+    const QRgb highlight = button->palette().color(QPalette::Highlight).rgb();
+    const int ring = qRound(2 * ratio);
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x) {
+            const bool onRing = x < ring || y < ring || x >= focused.width() - ring
+                || y >= focused.height() - ring;
+            const QRgb expected = onRing ? highlight : unfocused.pixel(x, y);
+            if (focused.pixel(x, y) != expected)
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is %3, not %4")
+                                     .arg(x).arg(y).arg(focused.pixel(x, y), 8, 16)
+                                     .arg(expected, 8, 16)));
+        }
+    }
 }
 
 void WindowsTest::screenReadersLearnWhatTheMachineShows()

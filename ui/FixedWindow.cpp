@@ -1,0 +1,45 @@
+#include "FixedWindow.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QStyle>
+
+FixedWindow::FixedWindow(const QString &title, const QString &iconArt, const QString &backgroundArt,
+                         QSize size)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                           | Qt::MSWindowsFixedSizeDialogHint),
+      background_(backgroundArt)
+{
+    setWindowTitle(title);
+    setWindowIcon(WindowArt(iconArt).icon());
+    setFixedSize(size);
+    setAttribute(Qt::WA_DeleteOnClose);
+    // The window's own area goes in the middle of the screen's free area;
+    // its frame, known only once the window system has drawn it, goes round
+    // that.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        setGeometry(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size, screen->availableGeometry()));
+}
+
+void FixedWindow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, background_.at(devicePixelRatioF()));
+}
+
+void FixedWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // A fixed window has nothing to show on the whole screen, yet a desktop
+    // may maximize it all the same: GNOME does when asked from the title
+    // bar Qt draws for Wayland windows, which always offers maximize, and
+    // moves the window into the corner. Once the desktop has said so, the
+    // window asks to be restored to its place.
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized)) {
+        QMetaObject::invokeMethod(this, [this] { setWindowState(windowState() & ~Qt::WindowMaximized); },
+                                  Qt::QueuedConnection);
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "WindowArt.h"
+
+#include <QWidget>
+
+// A window of one fixed size with its art painted under its controls, as
+// both of the game's windows are: a close box but no minimize or maximize
+// button, in the middle of the screen when it opens, and discarded, with
+// everything it owns, when it closes.
+class FixedWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    FixedWindow(const QString &title, const QString &iconArt, const QString &backgroundArt, QSize size);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    // Drawn under every repaint of the controls, so decoded once for the
+    // screen's density.
+    WindowArt background_;
+};
