@@ -72,8 +72,10 @@ void GnomeGameTest::initTestCase_data()
     QTest::addColumn<bool>("native");
     QTest::addColumn<QString>("titleBarPicture");
 
+    // Chosen by hand; and left to the game, which goes through XWayland on
+    // GNOME, as a player's game does.
     QTest::newRow("native Wayland") << "wayland" << true << "titlebar-native.png";
-    QTest::newRow("XWayland") << "xcb" << false << "titlebar-xwayland.png";
+    QTest::newRow("XWayland") << QString() << false << "titlebar-xwayland.png";
 }
 
 void GnomeGameTest::initTestCase()
@@ -110,7 +112,10 @@ void GnomeGameTest::init()
     environment.insert(shell_->displays());
     environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
     environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    if (platform.isEmpty())
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    else
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
 
     game_ = std::make_unique<LaunchedProgram>(GameProcess::builtGame(), assetsFolder(), environment);
     QVERIFY(game_->start());
