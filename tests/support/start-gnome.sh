@@ -94,9 +94,12 @@ chmod 700 "$runtime"
 # manager code gives up: a D-Bus daemon of its own stands in for it, and a
 # second one, inside, is the session bus. Detached, with its output in a file,
 # so CTest does not wait on its pipes; with only the environment it needs, so
-# it never opens a window on the desktop of whoever runs the tests.
+# it never opens a window on the desktop of whoever runs the tests. Its
+# volume control looks for a sound server where there is none, and so never
+# starts one on the machine's sound card.
 (cd / && exec setsid env -i PATH="$PATH" HOME="$home" XDG_RUNTIME_DIR="$runtime" \
     XDG_DATA_DIRS="$runtime/prefix/share:/usr/local/share:/usr/share" \
+    PULSE_SERVER="unix:$runtime/no-sound-server" \
     XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME \
     "${as_user[@]}" dbus-run-session -- sh -c 'DBUS_SYSTEM_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS \
         exec dbus-run-session --config-file="$XDG_RUNTIME_DIR/session-bus.conf" -- \
@@ -121,11 +124,12 @@ shell_eval() {
 keyboard='const {Clutter} = imports.gi;
 globalThis.quorvelsTestKeyboard = Clutter.get_default_backend().get_default_seat()
     .create_virtual_device(Clutter.InputDeviceType.KEYBOARD_DEVICE);
-Main.overview.hide();'
-for _ in $(seq 600); do
-    kill -0 "$session" 2>/dev/null || break
+Main.overview.hide();
+true;'
+deadline=$((SECONDS + 60))
+while [ $SECONDS -lt $deadline ] && kill -0 "$session" 2>/dev/null; do
     if [ "$(shell_eval 'Main.layoutManager._startingUp')" = "(true, 'false')" ] &&
-       shell_eval "$keyboard" >/dev/null; then
+       [ "$(shell_eval "$keyboard")" = "(true, 'true')" ]; then
         ln -s "$runtime/wayland-0" "$state/wayland"
         echo "GNOME Shell ready on $runtime/wayland-0"
         exit 0
@@ -133,4 +137,4 @@ for _ in $(seq 600); do
     sleep 0.1
 done
 "$support/stop-gnome.sh" "$state"
-unavailable "gnome-shell did not start within a minute; its log ends: $(tail -n 5 "$state/gnome-shell.log")"
+unavailable "gnome-shell did not start, or not within a minute; its log ends: $(tail -n 5 "$state/gnome-shell.log")"
