@@ -29,6 +29,8 @@ test_packages=(
     # the game on a private headless Wayland compositor: the compositor, its
     # keyboard and its screenshots
     sway wtype grim
+    # the game on a private headless GNOME Shell, natively and through XWayland
+    gnome-shell xwayland
     # validating the desktop entry and metainfo, building and checking the Debian package
     desktop-file-utils appstream dpkg-dev file lintian
     # the benchmark's view of the X server (drawing reports and a fake mouse)

@@ -38,6 +38,9 @@ const QStringList SoundServers{"pulseaudio",     "pipewire",      "pipewire-puls
                                "pipewire-audio", "pipewire-alsa", "wireplumber"};
 const QStringList PipeWire{"pipewire", "pipewire-pulse", "pipewire-audio", "pipewire-alsa",
                            "wireplumber"};
+// What would make PipeWire the sound server. Its daemon alone comes with
+// GNOME Shell, for screen sharing, and plays nothing without a session manager.
+const QStringList PipeWireSound{"pipewire-pulse", "pipewire-audio", "pipewire-alsa", "wireplumber"};
 // The unprivileged user the script runs as, where the test has root.
 const QString Nobody = QStringLiteral("65534");
 
@@ -170,15 +173,15 @@ void InstallDepsTest::installsWhatIsMissingAndRemovesNothing_data()
     QTest::addColumn<QStringList>("leavesOut");
 
     const QStringList toPlay{"qt6-base-dev"};
-    const QStringList testTools{"xvfb", "xdotool"};
+    const QStringList testTools{"xvfb", "xdotool", "gnome-shell"};
     QTest::newRow("fresh, to play")
         << "fresh" << QStringList() << toPlay << SoundServers + testTools;
     QTest::newRow("fresh, to test")
-        << "fresh" << QStringList{"--tests"} << QStringList{"pulseaudio", "xvfb"} << PipeWire;
+        << "fresh" << QStringList{"--tests"} << QStringList{"pulseaudio", "xvfb"} << PipeWireSound;
     QTest::newRow("PulseAudio, to play")
         << "pulseaudio" << QStringList() << toPlay << PipeWire + testTools;
     QTest::newRow("PulseAudio, to test")
-        << "pulseaudio" << QStringList{"--tests"} << testTools << PipeWire;
+        << "pulseaudio" << QStringList{"--tests"} << testTools << PipeWireSound;
     QTest::newRow("GNOME's PipeWire, to play")
         << "pipewire-audio" << QStringList() << toPlay << QStringList{"pulseaudio"} + testTools;
     QTest::newRow("GNOME's PipeWire, to test")

@@ -1,9 +1,8 @@
 #include "GameProcess.h"
-#include "SpinWatch.h"
 #include "SwayDesktop.h"
+#include "WatchedPull.h"
 
 #include <QDeadlineTimer>
-#include <QPainter>
 #include <QProcess>
 #include <QTest>
 
@@ -36,27 +35,9 @@ namespace {
 
 constexpr int WindowWithinMs = 20000;
 
-// Parts of the main window, from its top-left corner.
-const QRect MessageLine(24, 137, 217, 25);
-const QRect CreditsDisplay(32, 168, 201, 33);
-const QRect JackpotDisplay(32, 224, 201, 25);
-// Nothing but background: the title and the painted pay table.
-const QRect PayTable(256, 0, 243, 340);
-
 QString assetsFolder()
 {
     return QStringLiteral(QUORVELS_ASSETS_DIR);
-}
-
-// The reels as the window shows them with the same face on all three: the
-// later ones cover the edge of the earlier ones.
-QImage reelsShowing(const QImage &face, const QImage &background)
-{
-    QImage reels = background.copy(GameProcess::ReelsArea);
-    QPainter painter(&reels);
-    for (const int left : {31, 99, 168})
-        painter.drawImage(left - GameProcess::ReelsArea.left(), 0, face);
-    return reels;
 }
 
 } // namespace
@@ -122,48 +103,18 @@ void WaylandGameTest::theWindowFloatsAtItsOwnSizeUnderItsNames()
     // faces, pixel for pixel.
     const QImage shown = shot();
     QVERIFY(!shown.isNull());
-    QCOMPARE(shown.copy(PayTable), background_.copy(PayTable));
+    QCOMPARE(shown.copy(WatchedPull::PayTable), background_.copy(WatchedPull::PayTable));
     const QImage startFace(QStringLiteral(QUORVELS_ART_DIR "/reel-start.png"));
-    QCOMPARE(shown.copy(GameProcess::ReelsArea), reelsShowing(startFace, background_));
+    QCOMPARE(shown.copy(GameProcess::ReelsArea), WatchedPull::reelsShowing(startFace, background_));
 }
 
 void WaylandGameTest::enterPullsSpinsAndScores()
 {
-    const QImage before = shot();
-    QVERIFY(!before.isNull());
-    QVERIFY(SwayDesktop::pressKey(QStringLiteral("Return")));
-    const SpinWatch watch;
-
-    // While they spin, the reels keep changing and the message says so.
-    int changes = 0;
-    QImage last = before;
-    QImage spinning;
-    for (int look = 1; look <= SpinWatch::Looks; ++look) {
-        watch.waitForLook(look);
-        const QImage next = shot();
-        QVERIFY(!next.isNull());
-        changes += next.copy(GameProcess::ReelsArea) != last.copy(GameProcess::ReelsArea);
-        if (spinning.isNull())
-            spinning = next;
-        last = next;
-    }
-    QVERIFY2(changes >= 2, qPrintable(QString::number(changes)));
-    QVERIFY(spinning.copy(MessageLine) != before.copy(MessageLine));
-
-    // After the stop they stand still, and the result is scored.
-    watch.waitUntilResting();
-    const QImage resting = shot();
-    watch.waitUntilStillResting();
-    const QImage stillResting = shot();
-    QVERIFY(!resting.isNull() && !stillResting.isNull());
-    QCOMPARE(stillResting.copy(GameProcess::ReelsArea), resting.copy(GameProcess::ReelsArea));
-    QVERIFY(resting.copy(MessageLine) != before.copy(MessageLine));
-    QVERIFY(resting.copy(MessageLine) != spinning.copy(MessageLine));
-    QVERIFY(resting.copy(JackpotDisplay) != before.copy(JackpotDisplay));
-    // Three Ogglesbys are the one result that leaves the credits as they were.
+    const WatchedPull pull([] { return SwayDesktop::pressKey(QStringLiteral("Return")); },
+                           [this] { return shot(); });
     const QImage ogglesby(assetsFolder() + QStringLiteral("/ogglesby.gif"));
-    if (resting.copy(GameProcess::ReelsArea) != reelsShowing(ogglesby, background_))
-        QVERIFY(resting.copy(CreditsDisplay) != before.copy(CreditsDisplay));
+    const QString fault = pull.fault(WatchedPull::reelsShowing(ogglesby, background_));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QCOMPARE(game_->state(), QProcess::Running);
 }
 

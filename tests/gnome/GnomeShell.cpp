@@ -1,0 +1,185 @@
+#include "GnomeShell.h"
+
+#include <QDBusMessage>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QUuid>
+
+namespace {
+
+const QString ShellService = QStringLiteral("org.gnome.Shell");
+constexpr int AnswerWithinMs = 10000;
+
+QString readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
+}
+
+QRect rectOf(const QJsonValue &value)
+{
+    const QJsonArray rect = value.toArray();
+    return {rect.at(0).toInt(), rect.at(1).toInt(), rect.at(2).toInt(), rect.at(3).toInt()};
+}
+
+// The window of a process that the shell manages as an ordinary window
+// (Qt's own little X windows are not); null where there is none. The
+// scripts run in the shell's own JavaScript, where `global` is the shell.
+QString findingWindow(qint64 processId)
+{
+    return QStringLiteral("const {Clutter, GLib, Meta, Shell} = imports.gi;"
+                          "const window = global.get_window_actors().map(actor => actor.meta_window)"
+                          "    .find(w => w.get_pid() === %1 && w.get_window_type() === Meta.WindowType.NORMAL);")
+        .arg(processId);
+}
+
+} // namespace
+
+GnomeShell::GnomeShell(const QString &folder)
+    : folder_(folder),
+      bus_(QDBusConnection::connectToBus(QStringLiteral("unix:path=") + folder + QStringLiteral("/bus"),
+                                         QStringLiteral("quorvels-gnome-shell")))
+{
+}
+
+QString GnomeShell::unavailable() const
+{
+    const QString reason = readFile(folder_ + QStringLiteral("/unavailable"));
+    if (!reason.isEmpty())
+        return reason;
+    if (!bus_.isConnected())
+        return QStringLiteral("the shell's D-Bus session cannot be reached: ") + bus_.lastError().message();
+    return {};
+}
+
+QString GnomeShell::installPrefix() const
+{
+    return folder_ + QStringLiteral("/prefix");
+}
+
+QProcessEnvironment GnomeShell::displays() const
+{
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), folder_ + QStringLiteral("/wayland"));
+    // The shell started its XWayland and tells its own programs where it is.
+    const QJsonArray x = evaluate(QStringLiteral("const {GLib} = imports.gi;"
+                                                 "[GLib.getenv('DISPLAY'), GLib.getenv('XAUTHORITY')]"))
+                             .value_or(QJsonValue())
+                             .toArray();
+    environment.insert(QStringLiteral("DISPLAY"), x.at(0).toString());
+    environment.insert(QStringLiteral("XAUTHORITY"), x.at(1).toString());
+    return environment;
+}
+
+std::optional<QJsonValue> GnomeShell::evaluate(const QString &script) const
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(ShellService, QStringLiteral("/org/gnome/Shell"),
+                                                       ShellService, QStringLiteral("Eval"));
+    call << script;
+    const QDBusMessage reply = bus_.call(call, QDBus::Block, AnswerWithinMs);
+    // (success, the last statement's value as JSON, or the error)
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 2
+        || !reply.arguments().at(0).toBool())
+        return std::nullopt;
+    // Wrapped, as a JSON document is an array or an object.
+    const QJsonDocument value = QJsonDocument::fromJson(
+        "[" + reply.arguments().at(1).toString().toUtf8() + "]");
+    if (!value.isArray() || value.array().size() != 1)
+        return std::nullopt;
+    return value.array().at(0);
+}
+
+bool GnomeShell::knowsApplication(const QString &desktopEntry) const
+{
+    return evaluate(QStringLiteral("const {Shell} = imports.gi;"
+                                   "Shell.AppSystem.get_default().lookup_app('%1') !== null")
+                        .arg(desktopEntry))
+        .value_or(false)
+        .toBool();
+}
+
+std::optional<GnomeShell::Window> GnomeShell::windowOf(qint64 processId) const
+{
+    const auto found = evaluate(findingWindow(processId) + QStringLiteral(R"(
+        if (window) {
+            const frame = window.get_frame_rect();
+            const client = window.frame_rect_to_client_rect(frame);
+            ({title: window.get_title(),
+              desktopEntry: Shell.WindowTracker.get_default().get_window_app(window).get_id(),
+              native: window.get_client_type() === Meta.WindowClientType.WAYLAND,
+              focused: window.has_focus(),
+              canMaximize: window.can_maximize(),
+              clientDecorated: window.is_client_decorated(),
+              maximized: window.get_maximized() !== 0,
+              frame: [frame.x, frame.y, frame.width, frame.height],
+              client: [client.x, client.y, client.width, client.height]});
+        } else {
+            null;
+        })"));
+    if (!found || !found->isObject())
+        return std::nullopt;
+    const QJsonObject window = found->toObject();
+    return Window{window[u"title"].toString(),
+                  window[u"desktopEntry"].toString(),
+                  window[u"native"].toBool(),
+                  window[u"focused"].toBool(),
+                  window[u"canMaximize"].toBool(),
+                  window[u"clientDecorated"].toBool(),
+                  window[u"maximized"].toBool(),
+                  rectOf(window[u"frame"]),
+                  rectOf(window[u"client"])};
+}
+
+bool GnomeShell::maximize(qint64 processId) const
+{
+    return evaluate(findingWindow(processId)
+                    + QStringLiteral("if (window) window.maximize(Meta.MaximizeFlags.BOTH);"
+                                     "window !== undefined;"))
+        .value_or(false)
+        .toBool();
+}
+
+bool GnomeShell::pressKeys(const QStringList &keys) const
+{
+    // On the keyboard that the start script plugged in for the whole run.
+    QStringList keyvals;
+    for (const QString &key : keys)
+        keyvals << QStringLiteral("Clutter.KEY_") + key;
+    return evaluate(QStringLiteral(R"(
+        const {Clutter, GLib} = imports.gi;
+        const keyboard = globalThis.quorvelsTestKeyboard;
+        const keys = [%1];
+        if (keys.includes(undefined))
+            throw new Error('no such key');
+        let time = GLib.get_monotonic_time();
+        for (const key of keys)
+            keyboard.notify_keyval(time++, key, Clutter.KeyState.PRESSED);
+        for (const key of keys.reverse())
+            keyboard.notify_keyval(time++, key, Clutter.KeyState.RELEASED);
+        true;)")
+                        .arg(keyvals.join(QLatin1Char(','))))
+        .value_or(false)
+        .toBool();
+}
+
+QImage GnomeShell::grab(const QRect &area) const
+{
+    // Written by the shell, as its own user, into its runtime folder.
+    const QString file = QDir(QFileInfo(folder_ + QStringLiteral("/runtime")).symLinkTarget())
+                             .filePath(QUuid::createUuid().toString(QUuid::WithoutBraces)
+                                       + QStringLiteral(".png"));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        ShellService, QStringLiteral("/org/gnome/Shell/Screenshot"),
+        QStringLiteral("org.gnome.Shell.Screenshot"), QStringLiteral("ScreenshotArea"));
+    call << area.x() << area.y() << area.width() << area.height() << false << file;
+    const QDBusMessage reply = bus_.call(call, QDBus::Block, AnswerWithinMs);
+    QImage shot;
+    if (reply.type() == QDBusMessage::ReplyMessage && reply.arguments().value(0).toBool())
+        shot = QImage(file).convertToFormat(QImage::Format_RGB32);
+    QFile::remove(file);
+    return shot;
+}

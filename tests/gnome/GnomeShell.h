@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QImage>
+#include <QJsonValue>
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The private GNOME Shell that the GNOME tests run on, started by
+// tests/support/start-gnome.sh into a folder: what it knows of a program's
+// window, what its screen shows, its keyboard and its X server (XWayland).
+// Everything goes through the shell's own D-Bus methods, which its unsafe
+// mode opens to the tests.
+class GnomeShell {
+public:
+    struct Window {
+        QString title;
+        // The desktop entry the shell counts the window to, such as
+        // "org.quorvels.SlotMachine.desktop"; "window:N" where it found none.
+        QString desktopEntry;
+        // A Wayland client's window rather than an X one (through XWayland).
+        bool native = false;
+        bool focused = false;
+        // Whether the shell offers to maximize it (title bar button, Super+Up,
+        // double click).
+        bool canMaximize = false;
+        // The program draws its title bar itself, as Qt does on Wayland.
+        bool clientDecorated = false;
+        bool maximized = false;
+        // The window with its title bar on the screen, and the part that an
+        // X program's own window fills (for a client-decorated window, the
+        // same as the frame).
+        QRect frame;
+        QRect client;
+    };
+
+    // The shell whose start script used this folder.
+    explicit GnomeShell(const QString &folder);
+
+    // Why the shell is not there to be used; empty when it is.
+    QString unavailable() const;
+    // Where `cmake --install --prefix` puts desktop entries for the shell to find.
+    QString installPrefix() const;
+    // What a program needs to open its windows on this shell: the Wayland
+    // display, and the X display of its XWayland with its key.
+    QProcessEnvironment displays() const;
+
+    // Runs JavaScript in the shell and returns what its last statement gave,
+    // parsed as JSON; nothing if the shell did not answer or the script failed.
+    std::optional<QJsonValue> evaluate(const QString &script) const;
+
+    // Whether the shell lists an application under this desktop entry.
+    bool knowsApplication(const QString &desktopEntry) const;
+    // The window of a process, once the shell shows one.
+    std::optional<Window> windowOf(qint64 processId) const;
+    // Asks the window manager to maximize the window of a process, as its
+    // title bar's button would.
+    bool maximize(qint64 processId) const;
+    // Presses keys one after another through a virtual keyboard, then releases
+    // them the other way round: {"Super_L", "Up"} is Super+Up, and goes to
+    // the shell's keyboard shortcuts first, like a player's keys.
+    bool pressKeys(const QStringList &keys) const;
+    // A part of the screen as the shell shows it; null if it could not be
+    // taken.
+    QImage grab(const QRect &area) const;
+
+private:
+    QString folder_;
+    QDBusConnection bus_;
+};

@@ -1,0 +1,243 @@
+#include "GameProcess.h"
+#include "GnomeShell.h"
+#include "LaunchedProgram.h"
+#include "ProgramRun.h"
+#include "WatchedPull.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+// The real game on a real GNOME Shell, as players on Debian 12's GNOME meet
+// it: once as a native Wayland window and once through XWayland. Its window
+// under its names and at its own size, the maximizing that a window of fixed
+// size must not take, and a pull from the keyboard, watched through the
+// shell's screenshots and typed on its keyboard. The game's sounds go to the
+// private sound server's sink.
+class GnomeGameTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase_data();
+    void initTestCase();
+    void init();
+    void cleanup();
+    void theWindowOpensAtItsOwnSizeUnderItsNames();
+    void noMaximizeIsOffered_data();
+    void noMaximizeIsOffered();
+    void enterFromTheBetPullsSpinsAndScores();
+
+private:
+    QRect findContent() const;
+
+    std::optional<GnomeShell> shell_;
+    QImage background_;
+    std::unique_ptr<LaunchedProgram> game_;
+    GnomeShell::Window window_;
+    // Where the game's own 499 x 380 area lies on the screen.
+    QRect content_;
+};
+
+namespace {
+
+constexpr int ShellFindsTheGameWithinMs = 20000;
+constexpr int WindowWithinMs = 20000;
+// Ample for the compositor and the game to have gone to and fro over a
+// maximize.
+constexpr int AnswerWithinMs = 5000;
+constexpr int AnswerStaysMs = 1000;
+
+const QString Title = QStringLiteral("The Quorvels Slot Machine");
+const QString DesktopEntry = QStringLiteral("org.quorvels.SlotMachine.desktop");
+const QSize ContentSize(499, 380);
+
+QString assetsFolder()
+{
+    return QStringLiteral(QUORVELS_ASSETS_DIR);
+}
+
+QString describe(const QRect &rect)
+{
+    return QStringLiteral("%1x%2 at %3,%4").arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y());
+}
+
+} // namespace
+
+void GnomeGameTest::initTestCase_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<bool>("native");
+    QTest::addColumn<QString>("titleBarPicture");
+
+    // Chosen by hand; and left to the game, which goes through XWayland on
+    // GNOME, as a player's game does.
+    QTest::newRow("native Wayland") << "wayland" << true << "titlebar-native.png";
+    QTest::newRow("XWayland") << QString() << false << "titlebar-xwayland.png";
+}
+
+void GnomeGameTest::initTestCase()
+{
+    const QString folder = qEnvironmentVariable("QUORVELS_GNOME");
+    QVERIFY2(!folder.isEmpty(), "run through ctest, which starts GNOME Shell");
+    shell_.emplace(folder);
+    const QString unavailable = shell_->unavailable();
+    if (!unavailable.isEmpty())
+        QSKIP(qPrintable(unavailable));
+
+    // Installed where the shell looks for desktop entries, as a player's
+    // install would be: the shell counts the window to the entry whose name
+    // is the window's app id, or whose StartupWMClass is its X class.
+    const ProgramRun install = ProgramRun::of(QStringLiteral(QUORVELS_CMAKE),
+        {"--install", QStringLiteral(QUORVELS_BUILD_DIR), "--prefix", shell_->installPrefix()});
+    QVERIFY2(install.succeeded(), qPrintable(install.report()));
+    const QDeadlineTimer deadline(ShellFindsTheGameWithinMs);
+    while (!shell_->knowsApplication(DesktopEntry) && !deadline.hasExpired())
+        QTest::qWait(200);
+    QVERIFY2(shell_->knowsApplication(DesktopEntry), "the shell did not find the installed desktop entry");
+
+    // In the screenshots' format, to compare pixels.
+    background_ = QImage(QStringLiteral(QUORVELS_ART_DIR "/main-background.png"))
+                      .convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!background_.isNull());
+}
+
+void GnomeGameTest::init()
+{
+    QFETCH_GLOBAL(QString, platform);
+    // A player's GNOME session on Wayland, with the private sound server.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(shell_->displays());
+    environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
+    if (platform.isEmpty())
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    else
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+
+    game_ = std::make_unique<LaunchedProgram>(GameProcess::builtGame(), assetsFolder(), environment);
+    QVERIFY(game_->start());
+    // The shell gives a new window the keyboard focus.
+    const QDeadlineTimer deadline(WindowWithinMs);
+    std::optional<GnomeShell::Window> window;
+    while (!(window && window->focused) && !deadline.hasExpired() && game_->isRunning()) {
+        QTest::qWait(100);
+        window = shell_->windowOf(game_->processId());
+    }
+    QVERIFY2(window && window->focused,
+             qPrintable(QStringLiteral("the game's window did not appear: ") + game_->errorOutput()));
+    QTest::qWait(300); // the quiet start settles
+    window = shell_->windowOf(game_->processId());
+    QVERIFY(window);
+    window_ = *window;
+    content_ = findContent();
+    QVERIFY2(!content_.isNull(), qPrintable(QStringLiteral("the game's art is not in its window of ")
+                                            + describe(window_.frame)));
+}
+
+void GnomeGameTest::cleanup()
+{
+    game_.reset();
+}
+
+// The game's area is where the background's pay table shows pixel for
+// pixel within the window, whoever draws the title bar and border.
+QRect GnomeGameTest::findContent() const
+{
+    const QImage frame = shell_->grab(window_.frame);
+    if (frame.isNull())
+        return {};
+    const QImage payTable = background_.copy(WatchedPull::PayTable);
+    for (int top = 0; top + ContentSize.height() <= frame.height(); ++top) {
+        for (int left = 0; left + ContentSize.width() <= frame.width(); ++left) {
+            if (frame.copy(WatchedPull::PayTable.translated(left, top)) == payTable)
+                return QRect(window_.frame.topLeft() + QPoint(left, top), ContentSize);
+        }
+    }
+    return {};
+}
+
+void GnomeGameTest::theWindowOpensAtItsOwnSizeUnderItsNames()
+{
+    QFETCH_GLOBAL(bool, native);
+    QFETCH_GLOBAL(QString, titleBarPicture);
+
+    QCOMPARE(window_.title, Title);
+    // Where the shell finds the name and icon it shows for the window.
+    QCOMPARE(window_.desktopEntry, DesktopEntry);
+    QCOMPARE(window_.native, native);
+    // The window is the game's area with a title bar above it and the same
+    // border, none or Qt's own, on the other three sides: no room for more.
+    const QRect &frame = window_.frame;
+    const int border = content_.left() - frame.left();
+    QVERIFY2(content_.top() - frame.top() > border, qPrintable(describe(frame)));
+    QVERIFY2(frame.right() - content_.right() == border && frame.bottom() - content_.bottom() == border,
+             qPrintable(describe(content_) + QStringLiteral(" in ") + describe(frame)));
+    if (!native) {
+        // The shell's frame holds the game's X window, which is that area.
+        QCOMPARE(window_.client, content_);
+    }
+
+    // Kept for the people who look at what the title bar offers.
+    const QImage titleBar =
+        shell_->grab(QRect(frame.left(), frame.top(), frame.width(), content_.top() - frame.top()));
+    QVERIFY(!titleBar.isNull());
+    QVERIFY(titleBar.save(QDir(QStringLiteral(QUORVELS_ARTEFACTS_DIR)).filePath(titleBarPicture)));
+}
+
+void GnomeGameTest::noMaximizeIsOffered_data()
+{
+    QTest::addColumn<QStringList>("keys");
+
+    // What the title bar's button and a double click on it ask for.
+    QTest::newRow("the window manager maximizes") << QStringList();
+    QTest::newRow("Super+Up") << QStringList{"Super_L", "Up"};
+}
+
+// A window of fixed size has nothing to gain from the whole screen: the
+// shell must not offer to maximize it, and should it maximize a native
+// window all the same, the game stays as it was, where it was.
+void GnomeGameTest::noMaximizeIsOffered()
+{
+    QFETCH_GLOBAL(bool, native);
+    QFETCH(QStringList, keys);
+
+    QVERIFY(!window_.canMaximize);
+    // Only a request a player can make: the shell has no button, shortcut or
+    // menu item that maximizes an X window it cannot maximize.
+    if (keys.isEmpty() && !native)
+        QSKIP("the shell offers no maximize to this X window");
+    const QRect before = window_.frame;
+    QVERIFY(keys.isEmpty() ? shell_->maximize(game_->processId()) : shell_->pressKeys(keys));
+
+    const auto asItWas = [&] {
+        const auto window = shell_->windowOf(game_->processId());
+        return window && window->frame == before && !window->maximized;
+    };
+    const QDeadlineTimer deadline(AnswerWithinMs);
+    while (!asItWas() && !deadline.hasExpired())
+        QTest::qWait(100);
+    QTest::qWait(AnswerStaysMs);
+    const auto after = shell_->windowOf(game_->processId());
+    QVERIFY(after);
+    QVERIFY2(asItWas(), qPrintable(QStringLiteral("%1%2 after, %3 before")
+                                       .arg(after->maximized ? QStringLiteral("maximized, ") : QString(),
+                                            describe(after->frame), describe(before))));
+    QVERIFY(game_->isRunning());
+}
+
+// The focus starts on the bet; Enter pulls wherever the focus is.
+void GnomeGameTest::enterFromTheBetPullsSpinsAndScores()
+{
+    const WatchedPull pull([this] { return shell_->pressKeys({QStringLiteral("Return")}); },
+                           [this] { return shell_->grab(content_); });
+    const QImage ogglesby(assetsFolder() + QStringLiteral("/ogglesby.gif"));
+    const QString fault = pull.fault(WatchedPull::reelsShowing(ogglesby, background_));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QVERIFY(game_->isRunning());
+}
+
+QTEST_GUILESS_MAIN(GnomeGameTest)
+#include "tst_gnomegame.moc"

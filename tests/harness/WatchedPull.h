@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+
+// A pull of the game watched through screenshots of its whole main window,
+// as the tests on a Wayland desktop see it, where no X server can be asked:
+// a shot before the pull, SpinWatch's looks while the reels spin, and two
+// after they stop.
+class WatchedPull {
+public:
+    // The main window's content as the screen shows it; null if it could
+    // not be taken.
+    using Shot = std::function<QImage()>;
+
+    // Parts of the main window, from its top-left corner.
+    static const QRect MessageLine;
+    static const QRect CreditsDisplay;
+    static const QRect JackpotDisplay;
+    // Nothing but background: the title and the painted pay table.
+    static const QRect PayTable;
+
+    // The reels as the window shows them with the same face on all three: the
+    // later ones cover the edge of the earlier ones.
+    static QImage reelsShowing(const QImage &face, const QImage &background);
+
+    // Takes the first shot, then pulls and watches. The pull returns false
+    // if it could not be made.
+    WatchedPull(const std::function<bool()> &pull, const Shot &shot);
+
+    // Empty when the pull went as a pull goes: the reels changed while they
+    // spun and the message said so, then they stood still, the message gave
+    // the result, the jackpot grew and the credits changed (unless the reels
+    // show threeOgglesbys, the one result that costs nothing); otherwise what
+    // was wrong.
+    QString fault(const QImage &threeOgglesbys) const;
+
+private:
+    bool pulled_ = false;
+    bool allShotsTaken_ = true;
+    int changes_ = 0;
+    QImage before_;
+    QImage spinning_;
+    QImage resting_;
+    QImage stillResting_;
+};
