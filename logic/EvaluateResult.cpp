@@ -7,20 +7,20 @@
 
 #include <string>
 
-ResultReport EvaluateResult(MachineState &state)
+ResultReport evaluateResult(MachineState &state)
 {
-    const PayRule rule = FindPayRule(state.Reel1, state.Reel2, state.Reel3);
-    const int change = CreditChange(rule, state.Bet, state.Jackpot);
+    const PayRule rule = findPayRule(state.reels[0].symbol, state.reels[1].symbol, state.reels[2].symbol);
+    const int change = creditChange(rule, state.bet, state.jackpot);
 
     ResultReport report;
     report.message = std::string(rule.message);
     if (rule.payout == Payout::PerBet)
         report.message += std::to_string(change) + " credits!";
-    state.Credits = saturatingAdd(state.Credits, change);
+    state.credits = saturatingAdd(state.credits, change);
     const bool paid = rule.payout == Payout::Jackpot || rule.payout == Payout::PerBet;
     report.sound = paid ? AssetFiles::WinSound : AssetFiles::LoseSound;
-    report.creditsText = std::to_string(state.Credits);
-    state.Jackpot = saturatingAdd(state.Jackpot, 10);
-    report.jackpotText = std::to_string(state.Jackpot);
+    report.creditsText = std::to_string(state.credits);
+    state.jackpot = saturatingAdd(state.jackpot, 10);
+    report.jackpotText = std::to_string(state.jackpot);
     return report;
 }

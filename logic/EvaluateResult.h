@@ -6,4 +6,4 @@ struct MachineState;
 
 // Scores the reels for the bet taken at the pull: pays or takes credits,
 // then raises the jackpot by 10 for the next spin.
-ResultReport EvaluateResult(MachineState &state);
+ResultReport evaluateResult(MachineState &state);

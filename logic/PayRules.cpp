@@ -30,7 +30,7 @@ bool isOther(SymbolCode code)
 
 } // namespace
 
-PayRule FindPayRule(SymbolCode reel1, SymbolCode reel2, SymbolCode reel3)
+PayRule findPayRule(SymbolCode reel1, SymbolCode reel2, SymbolCode reel3)
 {
     constexpr auto G = SymbolCode::Gruno;
     if (reel1 == reel2 && reel2 == reel3 && isSymbol(reel1)) {
@@ -46,7 +46,7 @@ PayRule FindPayRule(SymbolCode reel1, SymbolCode reel2, SymbolCode reel3)
     return Loss;
 }
 
-int CreditChange(const PayRule &rule, std::int16_t bet, std::int16_t jackpot)
+int creditChange(const PayRule &rule, std::int16_t bet, std::int16_t jackpot)
 {
     switch (rule.payout) {
     case Payout::Jackpot: return jackpot;

@@ -33,7 +33,7 @@ struct PayRule {
 };
 
 // The first pay rule that holds for what the three reels show.
-PayRule FindPayRule(SymbolCode reel1, SymbolCode reel2, SymbolCode reel3);
+PayRule findPayRule(SymbolCode reel1, SymbolCode reel2, SymbolCode reel3);
 
 // The change to the credits: positive for a win, negative for a loss.
-int CreditChange(const PayRule &rule, std::int16_t bet, std::int16_t jackpot);
+int creditChange(const PayRule &rule, std::int16_t bet, std::int16_t jackpot);

@@ -15,16 +15,15 @@ inline constexpr std::int16_t StopRange = 14;
 // range + 1. Rounding to the nearest integer gives both end values half the
 // width of u that the others have, so they come up half as often: that is
 // what gives the reels their odds.
-std::int16_t ReelDraw(std::int16_t range, TimeOfDayClock &clock, RandomSource &random);
+std::int16_t reelDraw(std::int16_t range, TimeOfDayClock &clock, RandomSource &random);
 
 // u * range + 1 rounded to the nearest integer, a half going to the even one.
-std::int16_t ScaleDraw(double u, std::int16_t range);
+std::int16_t scaleDraw(double u, std::int16_t range);
 
 // One animation frame: a fresh picture on each reel. What the reels stopped
 // on last time is left alone.
-void AnimationDraw(MachineState &state, ReelFaces &faces, TimeOfDayClock &clock,
-                   RandomSource &random);
+void drawAnimationFrame(MachineState &state, ReelFaces &faces, TimeOfDayClock &clock,
+                        RandomSource &random);
 
 // The final stop: each reel gets its weighted creature, picture first.
-void StopDraw(MachineState &state, ReelFaces &faces, TimeOfDayClock &clock,
-              RandomSource &random);
+void drawStop(MachineState &state, ReelFaces &faces, TimeOfDayClock &clock, RandomSource &random);

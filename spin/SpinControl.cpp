@@ -33,7 +33,7 @@ void SpinControl::windowOpened()
     w_.stopperTimer.arm();
 }
 
-void SpinControl::Image4_Click()
+void SpinControl::pull()
 {
     // A pull that comes while the stopper is still pending starts a new spin
     // of its own; left alone, the stopper would switch off the new spin's
@@ -49,19 +49,19 @@ void SpinControl::Image4_Click()
     w_.stopTimer.arm();
     w_.message.setText("Spinning");
     if (const int bet = w_.settings.selectedBet(); bet >= 1 && bet <= 3)
-        w_.state.Bet = static_cast<std::int16_t>(bet);
+        w_.state.bet = static_cast<std::int16_t>(bet);
 }
 
-void SpinControl::Timer1_Timer()
+void SpinControl::animationTick()
 {
-    AnimationDraw(w_.state, w_.reels, w_.clock, w_.random);
+    drawAnimationFrame(w_.state, w_.reels, w_.clock, w_.random);
 }
 
-void SpinControl::Timer2_Timer()
+void SpinControl::stopTick()
 {
     w_.animationTimer.disarm();
-    StopDraw(w_.state, w_.reels, w_.clock, w_.random);
-    const ResultReport report = EvaluateResult(w_.state);
+    drawStop(w_.state, w_.reels, w_.clock, w_.random);
+    const ResultReport report = evaluateResult(w_.state);
     w_.message.setText(report.message);
     w_.sound.play(report.sound);
     w_.credits.setText(report.creditsText);
@@ -70,7 +70,7 @@ void SpinControl::Timer2_Timer()
     w_.stopperTimer.arm();
 }
 
-void SpinControl::Timer3_Timer()
+void SpinControl::stopperTick()
 {
     if (!w_.stopTimer.isArmed())
         w_.stopperTimer.disarm();

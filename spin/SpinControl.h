@@ -2,8 +2,7 @@
 
 #include "SpinWiring.h"
 
-// Runs a spin from the pull to the scored result. The handlers carry the
-// names of the controls and events they answer.
+// Runs a spin from the pull to the scored result.
 class SpinControl {
 public:
     explicit SpinControl(const SpinWiring &wiring);
@@ -12,10 +11,10 @@ public:
     // stopper's first two ticks switch both off, so nothing is scored.
     void windowOpened();
 
-    void Image4_Click();  // the pull
-    void Timer1_Timer();  // animation frame
-    void Timer2_Timer();  // the stop
-    void Timer3_Timer();  // the stopper
+    void pull();
+    void animationTick(); // a frame of the turning reels
+    void stopTick();      // the reels stop and the result is scored
+    void stopperTick();   // switches the stop timer off, then itself
 
 private:
     SpinWiring w_;

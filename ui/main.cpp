@@ -1,6 +1,6 @@
 #include "DesktopPlatform.h"
 #include "DialogFatalErrorReporter.h"
-#include "Form1.h"
+#include "MachineWindow.h"
 #include "GameSound.h"
 
 #include <QApplication>
@@ -41,7 +41,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvels.SlotMachine"));
 
     DialogFatalErrorReporter fatal;
-    auto *window = new Form1(makeGameSoundPlayer(), fatal);
+    auto *window = new MachineWindow(makeGameSoundPlayer(), fatal);
     window->show();
     return QApplication::exec();
 }

@@ -2,7 +2,7 @@
 #include "AssetFolder.h"
 #include "Damage.h"
 #include "EventLog.h"
-#include "Form1.h"
+#include "MachineWindow.h"
 #include "PictureBox.h"
 #include "PictureLoader.h"
 #include "ProcessMemory.h"
@@ -190,9 +190,9 @@ void DamagedPicturesTest::showOnAReel(const QString &file, Shown &shown)
 void DamagedPicturesTest::showOnPull(const QString &file, Shown &shown)
 {
     EventLog sounds;
-    auto *window = new Form1(std::make_unique<RecordingSoundPlayer>(sounds), fatal_);
+    auto *window = new MachineWindow(std::make_unique<RecordingSoundPlayer>(sounds), fatal_);
     window->show();
-    auto *pull = window->findChild<PictureBox *>(QStringLiteral("Image4"));
+    auto *pull = window->findChild<PictureBox *>(QStringLiteral("pullButton"));
     const bool onRelease = file == QLatin1String(AssetFiles::PullReleased.data());
 
     QVERIFY(QTest::qWaitForWindowExposed(window));

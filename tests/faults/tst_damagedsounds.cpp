@@ -2,7 +2,7 @@
 #include "AssetFolder.h"
 #include "Damage.h"
 #include "EvaluateResult.h"
-#include "Form1.h"
+#include "MachineWindow.h"
 #include "GameProcess.h"
 #include "MachineState.h"
 #include "GameSound.h"
@@ -40,7 +40,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<AssetFolder> folderWithBrokenSound(const QString &file, Damage damage);
-    void tick(Form1 &window, const char *timerName);
+    void tick(MachineWindow &window, const char *timerName);
 
     std::unique_ptr<SinkRecorder> sink_;
 };
@@ -116,12 +116,11 @@ std::optional<std::array<SymbolCode, 3>> creaturesShown(const QImage &reels, con
 std::string_view resultSoundFor(const std::array<SymbolCode, 3> &reels)
 {
     MachineState state;
-    state.initialize();
-    state.Reel1 = reels[0];
-    state.Reel2 = reels[1];
-    state.Reel3 = reels[2];
-    state.Bet = 1;
-    return EvaluateResult(state).sound;
+    state.reels[0].symbol = reels[0];
+    state.reels[1].symbol = reels[1];
+    state.reels[2].symbol = reels[2];
+    state.bet = 1;
+    return evaluateResult(state).sound;
 }
 
 } // namespace
@@ -220,7 +219,7 @@ void DamagedSoundsTest::brokenSoundIsLeftOutOfTheRealGame()
     QCOMPARE(game.errorOutput().count(QLatin1Char('"') + file + QLatin1Char('"')), asked > 0 ? 1 : 0);
 }
 
-void DamagedSoundsTest::tick(Form1 &window, const char *timerName)
+void DamagedSoundsTest::tick(MachineWindow &window, const char *timerName)
 {
     auto *timer = window.findChild<QTimer *>(QString::fromLatin1(timerName));
     QVERIFY(timer);
@@ -248,13 +247,13 @@ void DamagedSoundsTest::brokenWinSoundIsLeftOutOfEveryWin()
     QTest::failOnWarning(warning);
 
     RecordingFatalErrors fatal;
-    const std::unique_ptr<Form1> window = std::make_unique<Form1>(makeGameSoundPlayer(), fatal);
+    const std::unique_ptr<MachineWindow> window = std::make_unique<MachineWindow>(makeGameSoundPlayer(), fatal);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    auto *pull = window->findChild<PictureBox *>(QStringLiteral("Image4"));
+    auto *pull = window->findChild<PictureBox *>(QStringLiteral("pullButton"));
     QVERIFY(pull);
-    QTRY_VERIFY(!window->findChild<QTimer *>(QStringLiteral("Timer3"))->isActive());
+    QTRY_VERIFY(!window->findChild<QTimer *>(QStringLiteral("stopperTimer"))->isActive());
 
     QVERIFY(sink_->startRecording());
     int spins = 0;
@@ -268,12 +267,12 @@ void DamagedSoundsTest::brokenWinSoundIsLeftOutOfEveryWin()
             firstPullAt = pulledAt; // heard out, to show the spin sound still plays
             QTest::qWait(HeardToMs + 50);
         }
-        tick(*window, "Timer2");
-        tick(*window, "Timer3");
-        tick(*window, "Timer3");
+        tick(*window, "stopTimer");
+        tick(*window, "stopperTimer");
+        tick(*window, "stopperTimer");
         ++spins;
         const MachineState &machine = window->machine();
-        const bool won = resultSoundFor({machine.Reel1, machine.Reel2, machine.Reel3}) == AssetFiles::WinSound;
+        const bool won = resultSoundFor({machine.reels[0].symbol, machine.reels[1].symbol, machine.reels[2].symbol}) == AssetFiles::WinSound;
         // Only the first loss and every win are heard out.
         if (won)
             winsAt << sink_->recordedMs();
@@ -288,9 +287,9 @@ void DamagedSoundsTest::brokenWinSoundIsLeftOutOfEveryWin()
 
     QCOMPARE(winsAt.size(), WinsWanted);
     QVERIFY(fatal.messages.isEmpty());
-    QCOMPARE(int(window->machine().Jackpot), std::min(50 + 10 * spins, 32767));
-    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("Label5"))->text(),
-             QString::number(window->machine().Jackpot));
+    QCOMPARE(int(window->machine().jackpot), std::min(50 + 10 * spins, 32767));
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("jackpot"))->text(),
+             QString::number(window->machine().jackpot));
     QVERIFY2(holdsTone(heard, AssetFiles::SpinSound, *firstPullAt + HeardFromMs, *firstPullAt + HeardToMs),
              "the spin sound was not heard");
     QVERIFY(firstLossAt);

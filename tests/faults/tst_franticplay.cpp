@@ -1,6 +1,6 @@
 #include "AssetFolder.h"
 #include "EventLog.h"
-#include "Form1.h"
+#include "MachineWindow.h"
 #include "PictureBox.h"
 #include "RecordingFatalErrors.h"
 #include "RecordingSoundPlayer.h"
@@ -46,7 +46,7 @@ private:
     std::unique_ptr<AssetFolder> folder_;
     RecordingFatalErrors fatal_;
     EventLog sounds_;
-    QPointer<Form1> window_;
+    QPointer<MachineWindow> window_;
     PictureBox *pull_ = nullptr;
     int clicks_ = 0;
     int spinsStarted_ = 0;
@@ -86,20 +86,20 @@ void FranticPlayTest::init()
     folder_ = std::make_unique<AssetFolder>();
     QVERIFY(folder_->copyAssets({QStringLiteral("*.gif")}));
     QVERIFY(QDir::setCurrent(folder_->path()));
-    window_ = new Form1(std::make_unique<RecordingSoundPlayer>(sounds_), fatal_);
+    window_ = new MachineWindow(std::make_unique<RecordingSoundPlayer>(sounds_), fatal_);
     window_->show();
     window_->raise();
     QVERIFY(QTest::qWaitForWindowExposed(window_));
     QTRY_VERIFY(idle()); // the quiet start is over
 
-    pull_ = window_->findChild<PictureBox *>(QStringLiteral("Image4"));
+    pull_ = window_->findChild<PictureBox *>(QStringLiteral("pullButton"));
     QVERIFY(pull_);
     pull_->installEventFilter(this);
     // Connected after the window's own handler, so this sees what it showed.
-    connect(timer("Timer2"), &QTimer::timeout, this, [this] {
-        results_ << Result{window_->findChild<QLabel *>(QStringLiteral("Label1"))->text(),
-                           window_->findChild<QLabel *>(QStringLiteral("Label2"))->text(),
-                           window_->findChild<QLabel *>(QStringLiteral("Label5"))->text()};
+    connect(timer("stopTimer"), &QTimer::timeout, this, [this] {
+        results_ << Result{window_->findChild<QLabel *>(QStringLiteral("message"))->text(),
+                           window_->findChild<QLabel *>(QStringLiteral("credits"))->text(),
+                           window_->findChild<QLabel *>(QStringLiteral("jackpot"))->text()};
     });
 }
 
@@ -118,7 +118,7 @@ bool FranticPlayTest::eventFilter(QObject *watched, QEvent *event)
         const auto *release = static_cast<QMouseEvent *>(event);
         if (release->button() == Qt::LeftButton && pull_->rect().contains(release->position().toPoint())) {
             ++clicks_;
-            spinsStarted_ += !timer("Timer1")->isActive();
+            spinsStarted_ += !timer("animationTimer")->isActive();
         }
     }
     return QObject::eventFilter(watched, event);
@@ -131,14 +131,14 @@ QTimer *FranticPlayTest::timer(const char *name) const
 
 bool FranticPlayTest::idle() const
 {
-    return !timer("Timer1")->isActive() && !timer("Timer2")->isActive()
-        && !timer("Timer3")->isActive();
+    return !timer("animationTimer")->isActive() && !timer("stopTimer")->isActive()
+        && !timer("stopperTimer")->isActive();
 }
 
 QList<QImage> FranticPlayTest::reelPictures() const
 {
     QList<QImage> pictures;
-    for (const char *name : {"Image1", "Image2", "Image3"})
+    for (const char *name : {"reel1", "reel2", "reel3"})
         pictures << window_->findChild<PictureBox *>(QString::fromLatin1(name))->pixmap().toImage();
     return pictures;
 }
@@ -186,12 +186,12 @@ void FranticPlayTest::fiftyClicksInTwoSecondsEndInOneResultPerSpin()
         QCOMPARE(results_[i].jackpotText, QString::number(jackpotBefore + 10));
     }
     const MachineState &machine = window_->machine();
-    QCOMPARE(int(machine.Credits), credits);
-    QCOMPARE(int(machine.Jackpot), 50 + 10 * int(results_.size()));
-    QCOMPARE(window_->findChild<QLabel *>(QStringLiteral("Label1"))->text(), results_.last().message);
+    QCOMPARE(int(machine.credits), credits);
+    QCOMPARE(int(machine.jackpot), 50 + 10 * int(results_.size()));
+    QCOMPARE(window_->findChild<QLabel *>(QStringLiteral("message"))->text(), results_.last().message);
 
     // The reels rest on the creatures that were scored.
-    const SymbolCode reels[]{machine.Reel1, machine.Reel2, machine.Reel3};
+    const SymbolCode reels[]{machine.reels[0].symbol, machine.reels[1].symbol, machine.reels[2].symbol};
     for (int reel = 1; reel <= 3; ++reel) {
         const std::string_view creature = nameOf(reels[reel - 1]);
         QCOMPARE(window_->findChild<PictureBox *>(QStringLiteral("Image%1").arg(reel))->accessibleName(),

@@ -1,6 +1,6 @@
 #include "AssetFolder.h"
 #include "EventLog.h"
-#include "Form1.h"
+#include "MachineWindow.h"
 #include "PictureBox.h"
 #include "ProcessMemory.h"
 #include "RecordingFatalErrors.h"
@@ -35,7 +35,7 @@ private:
     std::unique_ptr<AssetFolder> folder_;
     RecordingFatalErrors fatal_;
     EventLog sounds_;
-    QPointer<Form1> window_;
+    QPointer<MachineWindow> window_;
 };
 
 namespace {
@@ -59,11 +59,11 @@ void LongGameTest::init()
     folder_ = std::make_unique<AssetFolder>();
     QVERIFY(folder_->copyAssets({QStringLiteral("*.gif")}));
     QVERIFY(QDir::setCurrent(folder_->path()));
-    window_ = new Form1(std::make_unique<RecordingSoundPlayer>(sounds_), fatal_);
+    window_ = new MachineWindow(std::make_unique<RecordingSoundPlayer>(sounds_), fatal_);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_));
     // The quiet start: the stopper switches itself and the stop timer off.
-    for (const char *name : {"Timer1", "Timer2", "Timer3"})
+    for (const char *name : {"animationTimer", "stopTimer", "stopperTimer"})
         QTRY_VERIFY(!window_->findChild<QTimer *>(QString::fromLatin1(name))->isActive());
 }
 
@@ -85,22 +85,22 @@ void LongGameTest::tick(const char *timerName)
 // the stop and the stopper's two ticks; then the window paints.
 void LongGameTest::spin()
 {
-    window_->findChild<PictureBox *>(QStringLiteral("Image4"))->press();
+    window_->findChild<PictureBox *>(QStringLiteral("pullButton"))->press();
     for (int frame = 0; frame < FramesPerSpin; ++frame)
-        tick("Timer1");
-    tick("Timer2");
-    tick("Timer3");
-    tick("Timer3");
+        tick("animationTimer");
+    tick("stopTimer");
+    tick("stopperTimer");
+    tick("stopperTimer");
     QCoreApplication::processEvents();
 }
 
 void LongGameTest::thousandsOfSpinsKeepMemoryFlatAndStopTheJackpotAtItsTop()
 {
-    const std::array timers{window_->findChild<QTimer *>(QStringLiteral("Timer1")),
-                            window_->findChild<QTimer *>(QStringLiteral("Timer2")),
-                            window_->findChild<QTimer *>(QStringLiteral("Timer3"))};
-    auto *jackpot = window_->findChild<QLabel *>(QStringLiteral("Label5"));
-    auto *credits = window_->findChild<QLabel *>(QStringLiteral("Label2"));
+    const std::array timers{window_->findChild<QTimer *>(QStringLiteral("animationTimer")),
+                            window_->findChild<QTimer *>(QStringLiteral("stopTimer")),
+                            window_->findChild<QTimer *>(QStringLiteral("stopperTimer"))};
+    auto *jackpot = window_->findChild<QLabel *>(QStringLiteral("jackpot"));
+    auto *credits = window_->findChild<QLabel *>(QStringLiteral("credits"));
     QVERIFY(jackpot && credits);
 
     ProcessMemory afterWarmUp;
@@ -114,9 +114,9 @@ void LongGameTest::thousandsOfSpinsKeepMemoryFlatAndStopTheJackpotAtItsTop()
         QCOMPARE(sounds_.entries.size(), 3u);
         sounds_.entries.clear();
         const int expectedJackpot = std::min(50 + 10 * done, JackpotTop);
-        QCOMPARE(window_->machine().Jackpot, expectedJackpot);
+        QCOMPARE(window_->machine().jackpot, expectedJackpot);
         QCOMPARE(jackpot->text(), QString::number(expectedJackpot));
-        QCOMPARE(credits->text(), QString::number(window_->machine().Credits));
+        QCOMPARE(credits->text(), QString::number(window_->machine().credits));
         if (done == WarmUpSpins)
             afterWarmUp = ProcessMemory::now();
     }

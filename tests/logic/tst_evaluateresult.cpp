@@ -35,15 +35,13 @@ private Q_SLOTS:
 
 void EvaluateResultTest::startsWithHundredCreditsAndJackpotFifty()
 {
-    MachineState state;
-    state.Reel2 = SymbolCode::Dovo; // leftovers must not survive a new game
-    state.initialize();
-    QCOMPARE(state.Credits, 100);
-    QCOMPARE(state.Jackpot, 50);
-    QCOMPARE(state.Bet, 0);
-    QVERIFY(state.Reel1 == SymbolCode::None);
-    QVERIFY(state.Reel2 == SymbolCode::None);
-    QVERIFY(state.Reel3 == SymbolCode::None);
+    const MachineState state;
+    QCOMPARE(state.credits, 100);
+    QCOMPARE(state.jackpot, 50);
+    QCOMPARE(state.bet, 0);
+    QVERIFY(state.reels[0].symbol == SymbolCode::None);
+    QVERIFY(state.reels[1].symbol == SymbolCode::None);
+    QVERIFY(state.reels[2].symbol == SymbolCode::None);
 }
 
 void EvaluateResultTest::scoresEveryRule_data()
@@ -131,25 +129,24 @@ void EvaluateResultTest::scoresEveryRule()
     QFETCH(bool, won);
 
     MachineState state;
-    state.initialize();
-    state.Reel1 = code(reels.one);
-    state.Reel2 = code(reels.two);
-    state.Reel3 = code(reels.three);
-    state.Bet = static_cast<std::int16_t>(bet);
-    state.Credits = static_cast<std::int16_t>(credits);
-    state.Jackpot = static_cast<std::int16_t>(jackpot);
+    state.reels[0].symbol = code(reels.one);
+    state.reels[1].symbol = code(reels.two);
+    state.reels[2].symbol = code(reels.three);
+    state.bet = static_cast<std::int16_t>(bet);
+    state.credits = static_cast<std::int16_t>(credits);
+    state.jackpot = static_cast<std::int16_t>(jackpot);
 
-    const ResultReport report = EvaluateResult(state);
+    const ResultReport report = evaluateResult(state);
 
     QCOMPARE(report.message, message);
-    QCOMPARE(state.Credits, creditsAfter);
+    QCOMPARE(state.credits, creditsAfter);
     QCOMPARE(report.creditsText, std::to_string(creditsAfter));
     QCOMPARE(report.sound, won ? AssetFiles::WinSound : AssetFiles::LoseSound);
     // Every spin raises the jackpot, a jackpot win included: it is never reset.
     const int jackpotAfter = std::min(jackpot + 10, 32767);
-    QCOMPARE(state.Jackpot, jackpotAfter);
+    QCOMPARE(state.jackpot, jackpotAfter);
     QCOMPARE(report.jackpotText, std::to_string(jackpotAfter));
-    QCOMPARE(state.Bet, bet);
+    QCOMPARE(state.bet, bet);
 }
 
 // The jackpot would pass the 16-bit limit on spin 3,272; the game must carry
@@ -157,21 +154,20 @@ void EvaluateResultTest::scoresEveryRule()
 void EvaluateResultTest::jackpotRisesByTenEverySpinUntilItsLimit()
 {
     MachineState state;
-    state.initialize();
-    state.Bet = 1;
-    state.Reel1 = SymbolCode::Dovo;
-    state.Reel2 = SymbolCode::Pela;
-    state.Reel3 = SymbolCode::Vorla;
+    state.bet = 1;
+    state.reels[0].symbol = SymbolCode::Dovo;
+    state.reels[1].symbol = SymbolCode::Pela;
+    state.reels[2].symbol = SymbolCode::Vorla;
     ResultReport report;
     for (int spin = 1; spin <= 3271; ++spin)
-        report = EvaluateResult(state);
-    QCOMPARE(state.Jackpot, 50 + 10 * 3271);
+        report = evaluateResult(state);
+    QCOMPARE(state.jackpot, 50 + 10 * 3271);
     QCOMPARE(report.jackpotText, std::string("32760"));
     for (int spin = 3272; spin <= 4000; ++spin)
-        report = EvaluateResult(state);
-    QCOMPARE(state.Jackpot, 32767);
+        report = evaluateResult(state);
+    QCOMPARE(state.jackpot, 32767);
     QCOMPARE(report.jackpotText, std::string("32767"));
-    QCOMPARE(state.Credits, 100 - 4000);
+    QCOMPARE(state.credits, 100 - 4000);
 }
 
 QTEST_APPLESS_MAIN(EvaluateResultTest)

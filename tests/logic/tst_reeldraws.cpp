@@ -53,16 +53,16 @@ void ReelDrawsTest::roundsHalfToEven()
     QFETCH(double, u);
     QFETCH(int, range);
     QFETCH(int, expected);
-    QCOMPARE(ScaleDraw(u, static_cast<std::int16_t>(range)), expected);
+    QCOMPARE(scaleDraw(u, static_cast<std::int16_t>(range)), expected);
 }
 
 void ReelDrawsTest::reseedsFromTheClockBeforeEveryDraw()
 {
     SteppingClock clock(61234.25f);
     ScriptedRandom random({0.5, 0.0, 0.99});
-    QCOMPARE(ReelDraw(StopRange, clock, random), 8);
-    QCOMPARE(ReelDraw(StopRange, clock, random), 1);
-    QCOMPARE(ReelDraw(AnimationRange, clock, random), 6);
+    QCOMPARE(reelDraw(StopRange, clock, random), 8);
+    QCOMPARE(reelDraw(StopRange, clock, random), 1);
+    QCOMPARE(reelDraw(AnimationRange, clock, random), 6);
     QCOMPARE(random.seeds, (std::vector<float>{61234.25f, 61234.5f, 61234.75f}));
     QCOMPARE(random.drawsAfterReseed, (std::vector<bool>{true, true, true}));
 }
@@ -79,15 +79,14 @@ void ReelDrawsTest::eachReelOfATickReadsTheClockItself()
 {
     QFETCH(bool, stop);
     MachineState state;
-    state.initialize();
     SteppingClock clock(40000.0f);
     ScriptedRandom random({0.5});
     RecordingReelFaces faces;
 
     if (stop)
-        StopDraw(state, faces, clock, random);
+        drawStop(state, faces, clock, random);
     else
-        AnimationDraw(state, faces, clock, random);
+        drawAnimationFrame(state, faces, clock, random);
 
     QCOMPARE(clock.reads, 3);
     QCOMPARE(random.seeds, (std::vector<float>{40000.0f, 40000.25f, 40000.5f}));
@@ -114,14 +113,14 @@ void ReelDrawsTest::drawWeightsFollowFromTheRounding()
     const auto r = static_cast<std::int16_t>(range);
     double lower = 0.0;
     for (int value = 1; value <= range + 1; ++value) {
-        QCOMPARE(ScaleDraw(lower, r), value);
+        QCOMPARE(scaleDraw(lower, r), value);
         double upper = 1.0;
         if (value <= range) {
             double low = lower;
             double high = 1.0;
             while (std::nextafter(low, 1.0) < high) {
                 const double middle = low + (high - low) / 2;
-                (ScaleDraw(middle, r) > value ? high : low) = middle;
+                (scaleDraw(middle, r) > value ? high : low) = middle;
             }
             upper = high;
         }
@@ -158,9 +157,9 @@ void ReelDrawsTest::sameSeedDrawsAreIndependent()
     std::array<std::array<int, 6>, 6> pairs{};
     int allThreeAlike = 0;
     for (int tick = 0; tick < ticks; ++tick) {
-        const int first = ReelDraw(AnimationRange, clock, random);
-        const int second = ReelDraw(AnimationRange, clock, random);
-        const int third = ReelDraw(AnimationRange, clock, random);
+        const int first = reelDraw(AnimationRange, clock, random);
+        const int second = reelDraw(AnimationRange, clock, random);
+        const int third = reelDraw(AnimationRange, clock, random);
         ++pairs[static_cast<std::size_t>(first - 1)][static_cast<std::size_t>(second - 1)];
         allThreeAlike += (first == second && second == third);
     }
@@ -183,19 +182,18 @@ void ReelDrawsTest::sameSeedDrawsAreIndependent()
 void ReelDrawsTest::animationShowsPicturesButKeepsTheStoppedSymbols()
 {
     MachineState state;
-    state.initialize();
-    state.Reel1 = SymbolCode::Pela;
-    state.Reel2 = SymbolCode::Gruno;
-    state.Reel3 = SymbolCode::Ogglesby;
+    state.reels[0].symbol = SymbolCode::Pela;
+    state.reels[1].symbol = SymbolCode::Gruno;
+    state.reels[2].symbol = SymbolCode::Ogglesby;
     FixedTimeOfDayClock clock;
     ScriptedRandom random({0.0, 0.25, 0.99});
     RecordingReelFaces faces(&state);
 
-    AnimationDraw(state, faces, clock, random);
+    drawAnimationFrame(state, faces, clock, random);
 
-    QCOMPARE(state.Spin1, 1);
-    QCOMPARE(state.Spin2, 2);
-    QCOMPARE(state.Spin3, 6);
+    QCOMPARE(state.reels[0].animationDraw, 1);
+    QCOMPARE(state.reels[1].animationDraw, 2);
+    QCOMPARE(state.reels[2].animationDraw, 6);
     // The animation table's order: value 1 shows Dovo, 2 Gruno, 6 Ogglesby.
     const SymbolCode creatures[] = {SymbolCode::Dovo, SymbolCode::Gruno, SymbolCode::Ogglesby};
     QCOMPARE(faces.shown.size(), 3u);
@@ -205,14 +203,14 @@ void ReelDrawsTest::animationShowsPicturesButKeepsTheStoppedSymbols()
         QVERIFY(shown.creature == creatures[i]);
         QVERIFY(!shown.stopped);
         // Each reel is drawn and shown before the next one is drawn.
-        const std::array spins{shown.machineWhenShown.Spin1, shown.machineWhenShown.Spin2,
-                               shown.machineWhenShown.Spin3};
+        const std::array spins{shown.machineWhenShown.reels[0].animationDraw, shown.machineWhenShown.reels[1].animationDraw,
+                               shown.machineWhenShown.reels[2].animationDraw};
         for (std::size_t later = i + 1; later < 3; ++later)
             QCOMPARE(spins[later], 0);
     }
-    QVERIFY(state.Reel1 == SymbolCode::Pela);
-    QVERIFY(state.Reel2 == SymbolCode::Gruno);
-    QVERIFY(state.Reel3 == SymbolCode::Ogglesby);
+    QVERIFY(state.reels[0].symbol == SymbolCode::Pela);
+    QVERIFY(state.reels[1].symbol == SymbolCode::Gruno);
+    QVERIFY(state.reels[2].symbol == SymbolCode::Ogglesby);
     QCOMPARE(random.seeds.size(), 3u);
 }
 
@@ -222,23 +220,22 @@ void ReelDrawsTest::animationShowsPicturesButKeepsTheStoppedSymbols()
 void ReelDrawsTest::stopFinishesEachReelBeforeTheNext()
 {
     MachineState state;
-    state.initialize();
     FixedTimeOfDayClock clock;
     // Stop values 3 (Gruno), 15 (Ogglesby) and 1 (Dovo).
     ScriptedRandom random({2.0 / 14, 0.999, 0.0});
     RecordingReelFaces faces(&state);
 
-    StopDraw(state, faces, clock, random);
+    drawStop(state, faces, clock, random);
 
-    QCOMPARE(state.Stop1, 3);
-    QCOMPARE(state.Stop2, 15);
-    QCOMPARE(state.Stop3, 1);
+    QCOMPARE(state.reels[0].stopDraw, 3);
+    QCOMPARE(state.reels[1].stopDraw, 15);
+    QCOMPARE(state.reels[2].stopDraw, 1);
     const std::array<SymbolCode, 3> symbols{SymbolCode::Gruno, SymbolCode::Ogglesby,
                                             SymbolCode::Dovo};
     const std::array<std::int16_t, 3> stops{3, 15, 1};
-    QVERIFY(state.Reel1 == symbols[0]);
-    QVERIFY(state.Reel2 == symbols[1]);
-    QVERIFY(state.Reel3 == symbols[2]);
+    QVERIFY(state.reels[0].symbol == symbols[0]);
+    QVERIFY(state.reels[1].symbol == symbols[1]);
+    QVERIFY(state.reels[2].symbol == symbols[2]);
     QCOMPARE(faces.shown.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
         const auto &shown = faces.shown[i];
@@ -246,8 +243,8 @@ void ReelDrawsTest::stopFinishesEachReelBeforeTheNext()
         QVERIFY(shown.creature == symbols[i]);
         QVERIFY(shown.stopped);
         const MachineState &then = shown.machineWhenShown;
-        const std::array seen{then.Reel1, then.Reel2, then.Reel3};
-        const std::array drawn{then.Stop1, then.Stop2, then.Stop3};
+        const std::array seen{then.reels[0].symbol, then.reels[1].symbol, then.reels[2].symbol};
+        const std::array drawn{then.reels[0].stopDraw, then.reels[1].stopDraw, then.reels[2].stopDraw};
         for (std::size_t other = 0; other < 3; ++other) {
             const bool before = other < i;
             QVERIFY2(seen[other] == (before ? symbols[other] : SymbolCode::None),
@@ -261,18 +258,17 @@ void ReelDrawsTest::stopFinishesEachReelBeforeTheNext()
 void ReelDrawsTest::valueOutsideTheTablesLeavesTheReelAlone()
 {
     MachineState state;
-    state.initialize();
-    state.Reel2 = SymbolCode::Tuppet;
+    state.reels[1].symbol = SymbolCode::Tuppet;
     FixedTimeOfDayClock clock;
     // A broken source giving 2.0 would make 29 (stop) and 11 (animation).
     ScriptedRandom random({0.0, 2.0, 0.0});
     RecordingReelFaces faces;
 
-    StopDraw(state, faces, clock, random);
-    QCOMPARE(state.Stop2, 29);
-    QVERIFY(state.Reel2 == SymbolCode::Tuppet);
-    AnimationDraw(state, faces, clock, random);
-    QCOMPARE(state.Spin2, 11);
+    drawStop(state, faces, clock, random);
+    QCOMPARE(state.reels[1].stopDraw, 29);
+    QVERIFY(state.reels[1].symbol == SymbolCode::Tuppet);
+    drawAnimationFrame(state, faces, clock, random);
+    QCOMPARE(state.reels[1].animationDraw, 11);
     QCOMPARE(faces.shown.size(), 4u);
     QCOMPARE(faces.shown[1].reel, 3);
     QCOMPARE(faces.shown[3].reel, 3);

@@ -74,7 +74,7 @@ void ExactSheetTest::drawWeightsComeFromTheRounding()
     QFETCH(bool, truncating);
     QFETCH(QStringList, expected);
     const auto weights = drawWeights(static_cast<std::int16_t>(range),
-                                     truncating ? truncatingDraw : ScaleDraw);
+                                     truncating ? truncatingDraw : scaleDraw);
     QCOMPARE(asStrings(weights), expected);
 }
 
@@ -83,7 +83,7 @@ void ExactSheetTest::creaturesHaveTheirReelWeights()
     const ExactSheet sheet;
     QCOMPARE(asStrings({sheet.symbolWeights().begin(), sheet.symbolWeights().end()}),
              (QStringList{"1/14", "3/28", "2/7", "3/14", "2/7", "1/28"}));
-    QCOMPARE(asStrings(sheet.stopValueWeights()), asStrings(drawWeights(StopRange, ScaleDraw)));
+    QCOMPARE(asStrings(sheet.stopValueWeights()), asStrings(drawWeights(StopRange, scaleDraw)));
 }
 
 void ExactSheetTest::resultChances_data()

@@ -53,15 +53,14 @@ struct Machine {
           spin(SpinWiring{state, faces, message, credits, jackpot, announcement, settings, sound,
                           animation, stop, stopper, clock, random})
     {
-        animation.onTick = [this] { spin.Timer1_Timer(); };
-        stop.onTick = [this] { spin.Timer2_Timer(); };
-        stopper.onTick = [this] { spin.Timer3_Timer(); };
-        state.initialize();
+        animation.onTick = [this] { spin.animationTick(); };
+        stop.onTick = [this] { spin.stopTick(); };
+        stopper.onTick = [this] { spin.stopperTick(); };
         spin.windowOpened();
     }
 
     bool idle() const { return !animation.isArmed() && !stop.isArmed() && !stopper.isArmed(); }
-    std::vector<int> resultTimes() const { return log.timesOf("jackpot " + std::to_string(state.Jackpot)); }
+    std::vector<int> resultTimes() const { return log.timesOf("jackpot " + std::to_string(state.jackpot)); }
     int framesBetween(int fromMs, int toMs) const
     {
         return static_cast<int>(std::count_if(faces.reelOneTimes.begin(), faces.reelOneTimes.end(),
@@ -118,15 +117,15 @@ void SpinControlTest::quietStartScoresNothing()
     m.timeline.advanceTo(10000);
     QVERIFY(m.log.entries.empty());
     QVERIFY(m.faces.reelOneTimes.empty());
-    QCOMPARE(m.state.Credits, 100);
-    QCOMPARE(m.state.Jackpot, 50);
+    QCOMPARE(m.state.credits, 100);
+    QCOMPARE(m.state.jackpot, 50);
 }
 
 void SpinControlTest::onePullAnimatesThenScoresOnceAfterOneAndAHalfSeconds()
 {
     Machine m;
     m.timeline.advanceTo(1000);
-    m.spin.Image4_Click();
+    m.spin.pull();
 
     m.timeline.advanceTo(1000 + 1499);
     QCOMPARE(m.results(), 0);
@@ -158,10 +157,10 @@ void SpinControlTest::pullWhileSpinningJoinsThatSpin()
 {
     Machine m;
     m.timeline.advanceTo(1000);
-    m.spin.Image4_Click();
+    m.spin.pull();
     m.timeline.advanceTo(1700);
     m.settings.bet = 3;
-    m.spin.Image4_Click();
+    m.spin.pull();
     m.timeline.advanceTo(10000);
 
     QCOMPARE(m.results(), 1);
@@ -186,13 +185,13 @@ void SpinControlTest::pullJustAfterAStopStillEndsInOneStop()
     QFETCH(int, afterStopMs);
     Machine m;
     m.timeline.advanceTo(1000);
-    m.spin.Image4_Click();
+    m.spin.pull();
     m.timeline.advanceTo(2500 + afterStopMs);
     QCOMPARE(m.results(), 1);
     QVERIFY(m.stopper.isArmed());
 
     const int secondPull = m.timeline.nowMs();
-    m.spin.Image4_Click();
+    m.spin.pull();
     m.timeline.advanceTo(secondPull + 1499);
     QCOMPARE(m.results(), 1);
     QVERIFY(m.animation.isArmed());
@@ -207,7 +206,7 @@ void SpinControlTest::pullJustAfterAStopStillEndsInOneStop()
 void SpinControlTest::pullDuringTheQuietStartSpinsNormally()
 {
     Machine m;
-    m.spin.Image4_Click();
+    m.spin.pull();
     m.timeline.advanceTo(10000);
     QCOMPARE(m.results(), 1);
     QCOMPARE(m.log.timesOf("jackpot 60"), std::vector<int>{1500});
@@ -222,20 +221,20 @@ void SpinControlTest::betAndSoundsAreReadAtThePull()
     m.settings.bet = 2;
     m.settings.sounds = false;
     m.timeline.advanceTo(1000);
-    m.spin.Image4_Click();
+    m.spin.pull();
     m.timeline.advanceTo(1700);
     m.settings.bet = 3;
     m.settings.sounds = true;
     m.timeline.advanceTo(5000);
 
-    QCOMPARE(m.state.Bet, 2);
+    QCOMPARE(m.state.bet, 2);
     QCOMPARE(m.credits.text, "160");
     QCOMPARE(m.log.timesOf("silent spin.wav"), std::vector<int>{1000});
     QCOMPARE(m.log.timesOf("silent win.wav"), std::vector<int>{2500});
 
-    m.spin.Image4_Click();
+    m.spin.pull();
     m.timeline.advanceTo(10000);
-    QCOMPARE(m.state.Bet, 3);
+    QCOMPARE(m.state.bet, 3);
     QCOMPARE(m.credits.text, "250");
     QCOMPARE(m.log.timesOf("play spin.wav"), std::vector<int>{5000});
     QCOMPARE(m.log.timesOf("play win.wav"), std::vector<int>{6500});
@@ -260,9 +259,9 @@ void SpinControlTest::eachResultIsSaidWithTheCreditsItLeaves()
     QFETCH(int, creditsBefore);
     QFETCH(QString, said);
     Machine m(draws);
-    m.state.Credits = static_cast<std::int16_t>(creditsBefore);
+    m.state.credits = static_cast<std::int16_t>(creditsBefore);
     m.timeline.advanceTo(1000);
-    m.spin.Image4_Click();
+    m.spin.pull();
     m.timeline.advanceTo(2499);
     QVERIFY(m.announcement.text.empty());
     m.timeline.advanceTo(10000);

@@ -17,8 +17,8 @@ void QtTimerTest::armingAnArmedTimerKeepsItsSchedule()
 {
     QObject window;
     int ticks = 0;
-    QtTimer timer(window, "Timer2", 1500, [&] { ++ticks; });
-    const auto *qtTimer = window.findChild<QTimer *>(QStringLiteral("Timer2"));
+    QtTimer timer(window, "stopTimer", 1500, [&] { ++ticks; });
+    const auto *qtTimer = window.findChild<QTimer *>(QStringLiteral("stopTimer"));
     QVERIFY(qtTimer);
     QCOMPARE(qtTimer->timerType(), Qt::PreciseTimer);
 
@@ -37,7 +37,7 @@ void QtTimerTest::disarmingStopsTheTicksAndArmingStartsAfresh()
 {
     QObject window;
     int ticks = 0;
-    QtTimer timer(window, "Timer1", 10, [&] { ++ticks; });
+    QtTimer timer(window, "animationTimer", 10, [&] { ++ticks; });
     timer.arm();
     QTRY_VERIFY(ticks >= 3); // it goes on ticking while armed
     timer.disarm();
@@ -46,8 +46,8 @@ void QtTimerTest::disarmingStopsTheTicksAndArmingStartsAfresh()
     QTest::qWait(100);
     QCOMPARE(ticks, ticksWhenDisarmed);
 
-    QtTimer stop(window, "Timer2", 1500, [] {});
-    const auto *qtTimer = window.findChild<QTimer *>(QStringLiteral("Timer2"));
+    QtTimer stop(window, "stopTimer", 1500, [] {});
+    const auto *qtTimer = window.findChild<QTimer *>(QStringLiteral("stopTimer"));
     stop.arm();
     QTest::qWait(300);
     stop.disarm();

@@ -1,7 +1,7 @@
 #include "AboutText.h"
 #include "EventLog.h"
-#include "Form1.h"
-#include "Form2.h"
+#include "MachineWindow.h"
+#include "AboutWindow.h"
 #include "PictureBox.h"
 #include "RecordingFatalErrors.h"
 #include "RecordingSoundPlayer.h"
@@ -43,11 +43,11 @@ struct ShowCounter final : QObject {
     int shows = 0;
 };
 
-QList<Form2 *> aboutWindows()
+QList<AboutWindow *> aboutWindows()
 {
-    QList<Form2 *> found;
+    QList<AboutWindow *> found;
     for (QWidget *window : QApplication::topLevelWidgets())
-        if (auto *about = qobject_cast<Form2 *>(window); about && about->isVisible())
+        if (auto *about = qobject_cast<AboutWindow *>(window); about && about->isVisible())
             found << about;
     return found;
 }
@@ -89,7 +89,7 @@ private:
     std::unique_ptr<QTemporaryDir> folder_;
     EventLog sounds_;
     RecordingFatalErrors fatal_;
-    QPointer<Form1> window_;
+    QPointer<MachineWindow> window_;
 };
 
 void WindowsTest::init()
@@ -103,7 +103,7 @@ void WindowsTest::init()
     QVERIFY(QDir::setCurrent(folder_->path()));
     sounds_ = {};
     fatal_.messages.clear();
-    window_ = new Form1(std::make_unique<RecordingSoundPlayer>(sounds_), fatal_);
+    window_ = new MachineWindow(std::make_unique<RecordingSoundPlayer>(sounds_), fatal_);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_));
 }
@@ -142,7 +142,7 @@ void WindowsTest::neitherWindowStaysMaximized()
     QFETCH(bool, about);
     QWidget *window = window_;
     if (about) {
-        QTest::mouseClick(window_->findChild<PictureBox *>(QStringLiteral("Image5")), Qt::LeftButton);
+        QTest::mouseClick(window_->findChild<PictureBox *>(QStringLiteral("aboutButton")), Qt::LeftButton);
         window = aboutWindows().front();
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }
@@ -166,23 +166,23 @@ void WindowsTest::controlsStandWhereTheyBelong_data()
         QTest::newRow(name) << QString::fromLatin1(name) << box << QString::fromLatin1(text)
                             << pixels << bold;
     };
-    row("Image1", {31, 48, 70, 90}, "", 0, false);
-    row("Image2", {99, 48, 70, 90}, "", 0, false);
-    row("Image3", {168, 48, 70, 90}, "", 0, false);
-    row("Label1", {24, 137, 217, 25}, "", 16, true);
-    row("Label7", {37, 160, 193, 17}, "You Have", 13, false);
-    row("Label2", {32, 168, 201, 33}, "100", 24, true);
-    row("Label3", {37, 192, 193, 17}, "Credits", 13, false);
-    row("Label4", {32, 208, 201, 33}, "JACKPOT", 19, true);
-    row("Label5", {32, 224, 201, 25}, "50", 21, true);
-    row("Label6", {37, 248, 193, 17}, "Credits", 13, false);
-    row("Label8", {32, 264, 105, 17}, "Place Your Bets:", 13, false);
-    row("Option1", {136, 264, 41, 17}, "1", 11, false);
-    row("Option2", {168, 264, 33, 17}, "2", 11, false);
-    row("Option3", {200, 264, 33, 17}, "3", 11, false);
-    row("Image4", {32, 280, 200, 50}, "", 0, false);
-    row("Check1", {41, 327, 89, 17}, "Sounds", 13, false);
-    row("Image5", {464, 344, 32, 32}, "", 0, false);
+    row("reel1", {31, 48, 70, 90}, "", 0, false);
+    row("reel2", {99, 48, 70, 90}, "", 0, false);
+    row("reel3", {168, 48, 70, 90}, "", 0, false);
+    row("message", {24, 137, 217, 25}, "", 16, true);
+    row("youHaveCaption", {37, 160, 193, 17}, "You Have", 13, false);
+    row("credits", {32, 168, 201, 33}, "100", 24, true);
+    row("creditsCaption", {37, 192, 193, 17}, "Credits", 13, false);
+    row("jackpotCaption", {32, 208, 201, 33}, "JACKPOT", 19, true);
+    row("jackpot", {32, 224, 201, 25}, "50", 21, true);
+    row("jackpotCreditsCaption", {37, 248, 193, 17}, "Credits", 13, false);
+    row("betCaption", {32, 264, 105, 17}, "Place Your Bets:", 13, false);
+    row("bet1", {136, 264, 41, 17}, "1", 11, false);
+    row("bet2", {168, 264, 33, 17}, "2", 11, false);
+    row("bet3", {200, 264, 33, 17}, "3", 11, false);
+    row("pullButton", {32, 280, 200, 50}, "", 0, false);
+    row("soundsBox", {41, 327, 89, 17}, "Sounds", 13, false);
+    row("aboutButton", {464, 344, 32, 32}, "", 0, false);
 }
 
 void WindowsTest::controlsStandWhereTheyBelong()
@@ -221,18 +221,18 @@ void WindowsTest::controlsStandWhereTheyBelong()
 
 void WindowsTest::startsReadyForTheFirstPull()
 {
-    QCOMPARE(window_->machine().Credits, 100);
-    QCOMPARE(window_->machine().Jackpot, 50);
-    QCOMPARE(window_->machine().Bet, 0);
-    QVERIFY(window_->findChild<QRadioButton *>(QStringLiteral("Option1"))->isChecked());
-    QVERIFY(!window_->findChild<QRadioButton *>(QStringLiteral("Option2"))->isChecked());
-    QVERIFY(window_->findChild<QCheckBox *>(QStringLiteral("Check1"))->isChecked());
+    QCOMPARE(window_->machine().credits, 100);
+    QCOMPARE(window_->machine().jackpot, 50);
+    QCOMPARE(window_->machine().bet, 0);
+    QVERIFY(window_->findChild<QRadioButton *>(QStringLiteral("bet1"))->isChecked());
+    QVERIFY(!window_->findChild<QRadioButton *>(QStringLiteral("bet2"))->isChecked());
+    QVERIFY(window_->findChild<QCheckBox *>(QStringLiteral("soundsBox"))->isChecked());
     // The quiet start: nothing scored, nothing heard, past the moment a
     // stop would come, and the timers all switched off.
     QTest::qWait(2000);
     QVERIFY(sounds_.entries.empty());
-    QCOMPARE(window_->findChild<QLabel *>(QStringLiteral("Label1"))->text(), QString());
-    QCOMPARE(window_->machine().Jackpot, 50);
+    QCOMPARE(window_->findChild<QLabel *>(QStringLiteral("message"))->text(), QString());
+    QCOMPARE(window_->machine().jackpot, 50);
     for (const QTimer *timer : window_->findChildren<QTimer *>())
         QVERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
 }
@@ -249,7 +249,7 @@ void WindowsTest::bothWindowsOpenCentredOnTheScreen()
 
     // The About window too, though the main window stands elsewhere by now.
     window_->move(10, 20);
-    QTest::mouseClick(window_->findChild<PictureBox *>(QStringLiteral("Image5")), Qt::LeftButton);
+    QTest::mouseClick(window_->findChild<PictureBox *>(QStringLiteral("aboutButton")), Qt::LeftButton);
     QVERIFY(centred(aboutWindows().front()));
 }
 
@@ -263,9 +263,9 @@ void WindowsTest::tabGoesFromTheBetToSoundsPullAndAbout()
             chain << widget->objectName();
         widget = widget->nextInFocusChain();
     }
-    QCOMPARE(chain, (QStringList{"Option1", "Option2", "Option3", "Check1", "Image4", "Image5"}));
+    QCOMPARE(chain, (QStringList{"bet1", "bet2", "bet3", "soundsBox", "pullButton", "aboutButton"}));
     // A click on a picture leaves the focus where it was.
-    for (const char *name : {"Image1", "Image4", "Image5"})
+    for (const char *name : {"reel1", "pullButton", "aboutButton"})
         QVERIFY(!(window_->findChild<QWidget *>(QString::fromLatin1(name))->focusPolicy() & Qt::ClickFocus));
 }
 
@@ -273,7 +273,7 @@ void WindowsTest::tabGoesFromTheBetToSoundsPullAndAbout()
 // whichever mouse button is used.
 void WindowsTest::pullFacesAreReadAtEveryPressAndRelease()
 {
-    auto *pull = window_->findChild<PictureBox *>(QStringLiteral("Image4"));
+    auto *pull = window_->findChild<PictureBox *>(QStringLiteral("pullButton"));
     QTest::mousePress(pull, Qt::RightButton);
     QCOMPARE(imageOf(pull), assetImage(QStringLiteral("pulloff.gif")));
     QTest::mouseRelease(pull, Qt::RightButton);
@@ -292,7 +292,7 @@ void WindowsTest::pullFacesAreReadAtEveryPressAndRelease()
 
 void WindowsTest::missingPullFaceIsReportedWithItsFolder()
 {
-    auto *pull = window_->findChild<PictureBox *>(QStringLiteral("Image4"));
+    auto *pull = window_->findChild<PictureBox *>(QStringLiteral("pullButton"));
     const QImage before = imageOf(pull);
     QVERIFY(QFile::remove(QStringLiteral("pulloff.gif")));
     QTest::mousePress(pull, Qt::LeftButton);
@@ -304,19 +304,19 @@ void WindowsTest::missingPullFaceIsReportedWithItsFolder()
 
 void WindowsTest::aClickOnPullSpinsAndScores()
 {
-    auto *pull = window_->findChild<PictureBox *>(QStringLiteral("Image4"));
-    auto *message = window_->findChild<QLabel *>(QStringLiteral("Label1"));
-    window_->findChild<QRadioButton *>(QStringLiteral("Option3"))->click();
+    auto *pull = window_->findChild<PictureBox *>(QStringLiteral("pullButton"));
+    auto *message = window_->findChild<QLabel *>(QStringLiteral("message"));
+    window_->findChild<QRadioButton *>(QStringLiteral("bet3"))->click();
     QTest::mouseClick(pull, Qt::LeftButton);
     QCOMPARE(message->text(), "Spinning");
-    QCOMPARE(window_->machine().Bet, 3);
+    QCOMPARE(window_->machine().bet, 3);
     QCOMPARE(sounds_.whats(), (std::vector<std::string>{"mute off", "play spin.wav"}));
 
-    QTRY_COMPARE_WITH_TIMEOUT(window_->findChild<QLabel *>(QStringLiteral("Label5"))->text(),
+    QTRY_COMPARE_WITH_TIMEOUT(window_->findChild<QLabel *>(QStringLiteral("jackpot"))->text(),
                               QStringLiteral("60"), 10000);
     QVERIFY(message->text() != QStringLiteral("Spinning"));
-    QCOMPARE(window_->findChild<QLabel *>(QStringLiteral("Label2"))->text(),
-             QString::number(window_->machine().Credits));
+    QCOMPARE(window_->findChild<QLabel *>(QStringLiteral("credits"))->text(),
+             QString::number(window_->machine().credits));
     QCOMPARE(sounds_.entries.size(), 3u);
     QVERIFY(fatal_.messages.isEmpty());
 }
@@ -325,10 +325,10 @@ void WindowsTest::aKeyPullsAsTheMouseDoes_data()
 {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<int>("key");
-    QTest::newRow("Enter, the bet focused") << "Option1" << int(Qt::Key_Return);
-    QTest::newRow("keypad Enter, Sounds focused") << "Check1" << int(Qt::Key_Enter);
-    QTest::newRow("Enter on PULL!") << "Image4" << int(Qt::Key_Return);
-    QTest::newRow("Space on PULL!") << "Image4" << int(Qt::Key_Space);
+    QTest::newRow("Enter, the bet focused") << "bet1" << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter, Sounds focused") << "soundsBox" << int(Qt::Key_Enter);
+    QTest::newRow("Enter on PULL!") << "pullButton" << int(Qt::Key_Return);
+    QTest::newRow("Space on PULL!") << "pullButton" << int(Qt::Key_Space);
 }
 
 // The pressed face while the key is down, the pull when it comes up.
@@ -336,7 +336,7 @@ void WindowsTest::aKeyPullsAsTheMouseDoes()
 {
     QFETCH(QString, focus);
     QFETCH(int, key);
-    auto *pull = window_->findChild<PictureBox *>(QStringLiteral("Image4"));
+    auto *pull = window_->findChild<PictureBox *>(QStringLiteral("pullButton"));
     auto *focused = window_->findChild<QWidget *>(focus);
     focused->setFocus();
 
@@ -345,18 +345,18 @@ void WindowsTest::aKeyPullsAsTheMouseDoes()
     QVERIFY(sounds_.entries.empty());
     QTest::keyRelease(focused, Qt::Key(key));
     QCOMPARE(imageOf(pull), assetImage(QStringLiteral("pullon.gif")));
-    QCOMPARE(window_->findChild<QLabel *>(QStringLiteral("Label1"))->text(), "Spinning");
+    QCOMPARE(window_->findChild<QLabel *>(QStringLiteral("message"))->text(), "Spinning");
     QCOMPARE(sounds_.whats(), (std::vector<std::string>{"mute off", "play spin.wav"}));
 }
 
 void WindowsTest::theOtherKeysKeepTheirJobs()
 {
     // The arrow keys choose the bet and Space flips the sound; Enter does not.
-    auto *option1 = window_->findChild<QRadioButton *>(QStringLiteral("Option1"));
-    option1->setFocus();
-    QTest::keyClick(option1, Qt::Key_Right);
-    QVERIFY(window_->findChild<QRadioButton *>(QStringLiteral("Option2"))->isChecked());
-    auto *sounds = window_->findChild<QCheckBox *>(QStringLiteral("Check1"));
+    auto *firstBet = window_->findChild<QRadioButton *>(QStringLiteral("bet1"));
+    firstBet->setFocus();
+    QTest::keyClick(firstBet, Qt::Key_Right);
+    QVERIFY(window_->findChild<QRadioButton *>(QStringLiteral("bet2"))->isChecked());
+    auto *sounds = window_->findChild<QCheckBox *>(QStringLiteral("soundsBox"));
     sounds->setFocus();
     QTest::keyClick(sounds, Qt::Key_Space);
     QVERIFY(!sounds->isChecked());
@@ -365,7 +365,7 @@ void WindowsTest::theOtherKeysKeepTheirJobs()
     QCOMPARE(sounds_.timesOf("silent spin.wav").size(), 1u);
 
     // On the About icon, Enter opens the About window instead of pulling.
-    auto *icon = window_->findChild<PictureBox *>(QStringLiteral("Image5"));
+    auto *icon = window_->findChild<PictureBox *>(QStringLiteral("aboutButton"));
     icon->setFocus();
     QTest::keyClick(icon, Qt::Key_Return);
     QCOMPARE(aboutWindows().size(), 1);
@@ -377,10 +377,10 @@ void WindowsTest::buttonsShowAFocusRingOverTheirPicture_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<qreal>("ratio");
-    QTest::newRow("PULL!") << "Image4" << 1.0;
-    QTest::newRow("PULL!, twice the density") << "Image4" << 2.0;
-    QTest::newRow("About icon") << "Image5" << 1.0;
-    QTest::newRow("About icon, twice the density") << "Image5" << 2.0;
+    QTest::newRow("PULL!") << "pullButton" << 1.0;
+    QTest::newRow("PULL!, twice the density") << "pullButton" << 2.0;
+    QTest::newRow("About icon") << "aboutButton" << 1.0;
+    QTest::newRow("About icon, twice the density") << "aboutButton" << 2.0;
 }
 
 // Two pixels of the highlight colour all round, whole device pixels at both
@@ -427,36 +427,36 @@ void WindowsTest::screenReadersLearnWhatTheMachineShows()
             window_->findChild<QWidget *>(QString::fromLatin1(name)));
     };
 
-    QCOMPARE(accessible("Image1")->role(), QAccessible::Graphic);
-    QCOMPARE(accessible("Image1")->text(QAccessible::Name), "Reel 1: Gruno");
-    QCOMPARE(accessible("Image3")->text(QAccessible::Name), "Reel 3: Gruno");
-    QCOMPARE(accessible("Label2")->text(QAccessible::Name), "Credits: 100");
-    QCOMPARE(accessible("Label5")->text(QAccessible::Name), "Jackpot: 50");
-    QCOMPARE(accessible("Option1")->text(QAccessible::Name), "Bet 1");
-    QCOMPARE(accessible("Option3")->text(QAccessible::Name), "Bet 3");
-    QCOMPARE(accessible("Image5")->role(), QAccessible::Button);
-    QAccessibleInterface *pull = accessible("Image4");
+    QCOMPARE(accessible("reel1")->role(), QAccessible::Graphic);
+    QCOMPARE(accessible("reel1")->text(QAccessible::Name), "Reel 1: Gruno");
+    QCOMPARE(accessible("reel3")->text(QAccessible::Name), "Reel 3: Gruno");
+    QCOMPARE(accessible("credits")->text(QAccessible::Name), "Credits: 100");
+    QCOMPARE(accessible("jackpot")->text(QAccessible::Name), "Jackpot: 50");
+    QCOMPARE(accessible("bet1")->text(QAccessible::Name), "Bet 1");
+    QCOMPARE(accessible("bet3")->text(QAccessible::Name), "Bet 3");
+    QCOMPARE(accessible("aboutButton")->role(), QAccessible::Button);
+    QAccessibleInterface *pull = accessible("pullButton");
     QCOMPARE(pull->role(), QAccessible::Button);
     QCOMPARE(pull->text(QAccessible::Name), "Pull");
     QVERIFY(pull->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
 
     pull->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(window_->findChild<QLabel *>(QStringLiteral("Label1"))->text(), "Spinning");
+    QCOMPARE(window_->findChild<QLabel *>(QStringLiteral("message"))->text(), "Spinning");
     // While they turn, the reels say so rather than name every passing creature.
-    QTRY_COMPARE(accessible("Image1")->text(QAccessible::Name), "Reel 1: spinning");
-    QCOMPARE(accessible("Image3")->text(QAccessible::Name), "Reel 3: spinning");
-    QTRY_COMPARE_WITH_TIMEOUT(window_->machine().Jackpot, 60, 10000);
+    QTRY_COMPARE(accessible("reel1")->text(QAccessible::Name), "Reel 1: spinning");
+    QCOMPARE(accessible("reel3")->text(QAccessible::Name), "Reel 3: spinning");
+    QTRY_COMPARE_WITH_TIMEOUT(window_->machine().jackpot, 60, 10000);
 
     // Each new text becomes the line's accessible name, which Qt announces
     // to a screen reader as a change.
     const MachineState &machine = window_->machine();
-    QCOMPARE(accessible("Label1")->text(QAccessible::Name),
-             window_->findChild<QLabel *>(QStringLiteral("Label1"))->text());
-    QCOMPARE(accessible("Label2")->text(QAccessible::Name),
-             QStringLiteral("Credits: %1").arg(machine.Credits));
-    QCOMPARE(accessible("Label5")->text(QAccessible::Name), "Jackpot: 60");
-    QCOMPARE(accessible("Image2")->text(QAccessible::Name),
-             QStringLiteral("Reel 2: ") + QString::fromLatin1(nameOf(machine.Reel2).data()));
+    QCOMPARE(accessible("message")->text(QAccessible::Name),
+             window_->findChild<QLabel *>(QStringLiteral("message"))->text());
+    QCOMPARE(accessible("credits")->text(QAccessible::Name),
+             QStringLiteral("Credits: %1").arg(machine.credits));
+    QCOMPARE(accessible("jackpot")->text(QAccessible::Name), "Jackpot: 60");
+    QCOMPARE(accessible("reel2")->text(QAccessible::Name),
+             QStringLiteral("Reel 2: ") + QString::fromLatin1(nameOf(machine.reels[1].symbol).data()));
 }
 
 // After every stop a notification that only assistive tools perceive comes
@@ -464,7 +464,7 @@ void WindowsTest::screenReadersLearnWhatTheMachineShows()
 // was and the window looks the same with it as without.
 void WindowsTest::eachResultIsAnnouncedOnceWithoutChangingTheWindow()
 {
-    auto *announcement = window_->findChild<QWidget *>(QStringLiteral("Announcement"));
+    auto *announcement = window_->findChild<QWidget *>(QStringLiteral("announcement"));
     QVERIFY(announcement);
     QVERIFY(announcement->isHidden());
     QCOMPARE(QAccessible::queryAccessibleInterface(announcement)->role(), QAccessible::Notification);
@@ -472,20 +472,20 @@ void WindowsTest::eachResultIsAnnouncedOnceWithoutChangingTheWindow()
     QCOMPARE(announcement->focusPolicy(), Qt::NoFocus);
     ShowCounter counter;
     announcement->installEventFilter(&counter);
-    auto *sounds = window_->findChild<QCheckBox *>(QStringLiteral("Check1"));
+    auto *sounds = window_->findChild<QCheckBox *>(QStringLiteral("soundsBox"));
     sounds->setFocus();
 
     for (int spin = 1; spin <= 2; ++spin) {
-        QTest::mouseClick(window_->findChild<PictureBox *>(QStringLiteral("Image4")), Qt::LeftButton);
+        QTest::mouseClick(window_->findChild<PictureBox *>(QStringLiteral("pullButton")), Qt::LeftButton);
         QCOMPARE(counter.shows, spin - 1);
-        QTRY_COMPARE_WITH_TIMEOUT(window_->machine().Jackpot, 50 + 10 * spin, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(window_->machine().jackpot, 50 + 10 * spin, 10000);
         QCOMPARE(counter.shows, spin);
-        const QString credits = window_->findChild<QLabel *>(QStringLiteral("Label2"))->text();
+        const QString credits = window_->findChild<QLabel *>(QStringLiteral("credits"))->text();
         const QString unit = credits == QLatin1String("1") || credits == QLatin1String("-1")
             ? QStringLiteral("credit") : QStringLiteral("credits");
         QCOMPARE(QAccessible::queryAccessibleInterface(announcement)->text(QAccessible::Name),
                  QStringLiteral("%1 %2 %3")
-                     .arg(window_->findChild<QLabel *>(QStringLiteral("Label1"))->text(), credits, unit));
+                     .arg(window_->findChild<QLabel *>(QStringLiteral("message"))->text(), credits, unit));
         QVERIFY(announcement->isVisible());
         QCOMPARE(window_->focusWidget(), sounds);
     }
@@ -497,12 +497,12 @@ void WindowsTest::eachResultIsAnnouncedOnceWithoutChangingTheWindow()
 
 void WindowsTest::aboutIconOpensOneAboutWindow()
 {
-    auto *icon = window_->findChild<PictureBox *>(QStringLiteral("Image5"));
+    auto *icon = window_->findChild<PictureBox *>(QStringLiteral("aboutButton"));
     QTest::mouseClick(icon, Qt::LeftButton);
     QTest::mouseClick(icon, Qt::LeftButton);
     const auto windows = aboutWindows();
     QCOMPARE(windows.size(), 1);
-    Form2 *about = windows.front();
+    AboutWindow *about = windows.front();
     QVERIFY(!about->parentWidget());
     QVERIFY(!about->isModal());
     QCOMPARE(about->windowTitle(), "About : The Quorvel Slots");
@@ -528,9 +528,9 @@ void WindowsTest::aboutWindowShowsCreditsAndOdds()
     QCOMPARE(lines[8], "   Two Grunos 1:75");
     QCOMPARE(lines[9], "Good Luck!");
 
-    QTest::mouseClick(window_->findChild<PictureBox *>(QStringLiteral("Image5")), Qt::LeftButton);
-    Form2 *about = aboutWindows().front();
-    auto *text = about->findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
+    QTest::mouseClick(window_->findChild<PictureBox *>(QStringLiteral("aboutButton")), Qt::LeftButton);
+    AboutWindow *about = aboutWindows().front();
+    auto *text = about->findChild<QPlainTextEdit *>(QStringLiteral("aboutText"));
     QCOMPARE(text->geometry(), QRect(16, 48, 265, 129));
     QCOMPARE(text->toPlainText().split(QLatin1Char('\n')), lines);
     QVERIFY(text->isReadOnly());
@@ -538,17 +538,17 @@ void WindowsTest::aboutWindowShowsCreditsAndOdds()
     QTest::keyClicks(text, QStringLiteral("xyz"));
     QCOMPARE(text->toPlainText().split(QLatin1Char('\n')), lines);
     QCOMPARE(about->focusWidget(), text);
-    auto *okay = about->findChild<QPushButton *>(QStringLiteral("Command1"));
+    auto *okay = about->findChild<QPushButton *>(QStringLiteral("okayButton"));
     QCOMPARE(okay->geometry(), QRect(208, 144, 65, 25));
     QCOMPARE(okay->text(), "Okay");
 }
 
 void WindowsTest::aboutTextFitsWithoutScrollBars()
 {
-    QTest::mouseClick(window_->findChild<PictureBox *>(QStringLiteral("Image5")), Qt::LeftButton);
-    Form2 *about = aboutWindows().front();
+    QTest::mouseClick(window_->findChild<PictureBox *>(QStringLiteral("aboutButton")), Qt::LeftButton);
+    AboutWindow *about = aboutWindows().front();
     QVERIFY(QTest::qWaitForWindowExposed(about));
-    auto *text = about->findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
+    auto *text = about->findChild<QPlainTextEdit *>(QStringLiteral("aboutText"));
     QVERIFY(!text->verticalScrollBar()->isVisible());
     QVERIFY(!text->horizontalScrollBar()->isVisible());
     // Every one of the ten lines shows in full, down to "Good Luck!".
@@ -562,10 +562,10 @@ void WindowsTest::aboutTextFitsWithoutScrollBars()
 // The keys go where a player's keys would: to the focused Okay button.
 void WindowsTest::okayClosesTheAboutWindowButEnterAndEscapeDoNot()
 {
-    auto *icon = window_->findChild<PictureBox *>(QStringLiteral("Image5"));
+    auto *icon = window_->findChild<PictureBox *>(QStringLiteral("aboutButton"));
     QTest::mouseClick(icon, Qt::LeftButton);
-    QPointer<Form2> about = aboutWindows().front();
-    auto *okay = about->findChild<QPushButton *>(QStringLiteral("Command1"));
+    QPointer<AboutWindow> about = aboutWindows().front();
+    auto *okay = about->findChild<QPushButton *>(QStringLiteral("okayButton"));
     QTest::keyClick(about->focusWidget(), Qt::Key_Tab);
     QCOMPARE(about->focusWidget(), okay);
     QTest::keyClick(okay, Qt::Key_Escape);
@@ -578,7 +578,7 @@ void WindowsTest::okayClosesTheAboutWindowButEnterAndEscapeDoNot()
 
     QTest::mouseClick(icon, Qt::LeftButton);
     about = aboutWindows().front();
-    QTest::mouseClick(about->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    QTest::mouseClick(about->findChild<QPushButton *>(QStringLiteral("okayButton")), Qt::LeftButton);
     QTRY_VERIFY(!about);
 
     // The next click makes it afresh; the close box discards it too.
@@ -590,8 +590,8 @@ void WindowsTest::okayClosesTheAboutWindowButEnterAndEscapeDoNot()
 
 void WindowsTest::aboutWindowOutlivesTheMainWindow()
 {
-    QTest::mouseClick(window_->findChild<PictureBox *>(QStringLiteral("Image5")), Qt::LeftButton);
-    QPointer<Form2> about = aboutWindows().front();
+    QTest::mouseClick(window_->findChild<PictureBox *>(QStringLiteral("aboutButton")), Qt::LeftButton);
+    QPointer<AboutWindow> about = aboutWindows().front();
     window_->close();
     QTRY_VERIFY(!window_);
     QVERIFY(about && about->isVisible());

@@ -13,12 +13,12 @@ namespace {
 
 int creditChange(const PayRule &rule, int bet, int jackpot)
 {
-    return CreditChange(rule, static_cast<std::int16_t>(bet), static_cast<std::int16_t>(jackpot));
+    return creditChange(rule, static_cast<std::int16_t>(bet), static_cast<std::int16_t>(jackpot));
 }
 
 } // namespace
 
-ExactSheet::ExactSheet() : stopValueWeights_(drawWeights(StopRange, ScaleDraw))
+ExactSheet::ExactSheet() : stopValueWeights_(drawWeights(StopRange, scaleDraw))
 {
     for (const Result result : AllResults)
         results_[indexOf(result)].result = result;
@@ -32,7 +32,7 @@ ExactSheet::ExactSheet() : stopValueWeights_(drawWeights(StopRange, ScaleDraw))
     for (std::int16_t stop1 = 1; stop1 <= stopValues; ++stop1) {
         for (std::int16_t stop2 = 1; stop2 <= stopValues; ++stop2) {
             for (std::int16_t stop3 = 1; stop3 <= stopValues; ++stop3) {
-                const PayRule rule = FindPayRule(ReelTables::stopSymbol(stop1).value(),
+                const PayRule rule = findPayRule(ReelTables::stopSymbol(stop1).value(),
                                                  ReelTables::stopSymbol(stop2).value(),
                                                  ReelTables::stopSymbol(stop3).value());
                 ResultOdds &odds = results_[indexOf(rule.result)];

@@ -34,26 +34,25 @@ SimulationTally simulate(const SimulationSettings &settings, TimeOfDayClock &clo
     SimulationTally tally;
     UnseenReelFaces faces;
     MachineState state;
-    state.initialize();
-    state.Jackpot = static_cast<std::int16_t>(settings.startingJackpot);
-    state.Bet = static_cast<std::int16_t>(settings.bet);
+    state.jackpot = static_cast<std::int16_t>(settings.startingJackpot);
+    state.bet = static_cast<std::int16_t>(settings.bet);
 
     for (std::int64_t spin = 1; spin <= settings.spins; ++spin) {
-        StopDraw(state, faces, clock, random);
-        const Result result = FindPayRule(state.Reel1, state.Reel2, state.Reel3).result;
+        drawStop(state, faces, clock, random);
+        const Result result = findPayRule(state.reels[0].symbol, state.reels[1].symbol, state.reels[2].symbol).result;
         ++tally.results[indexOf(result)];
-        ++tally.symbols[0][symbolIndex(state.Reel1)];
-        ++tally.symbols[1][symbolIndex(state.Reel2)];
-        ++tally.symbols[2][symbolIndex(state.Reel3)];
-        const double jackpot = state.Jackpot;
+        ++tally.symbols[0][symbolIndex(state.reels[0].symbol)];
+        ++tally.symbols[1][symbolIndex(state.reels[1].symbol)];
+        ++tally.symbols[2][symbolIndex(state.reels[2].symbol)];
+        const double jackpot = state.jackpot;
         tally.jackpotSum += jackpot;
         tally.jackpotSquareSum += jackpot * jackpot;
 
         // From zero the change shows in full: the credits display itself
         // stops at 32767, which a long run soon reaches.
-        state.Credits = 0;
-        EvaluateResult(state);
-        const std::int64_t change = state.Credits;
+        state.credits = 0;
+        evaluateResult(state);
+        const std::int64_t change = state.credits;
         tally.totalChange += change;
         if (result == Result::TripleGrunos)
             tally.jackpotPaid += change;
@@ -63,7 +62,7 @@ SimulationTally simulate(const SimulationSettings &settings, TimeOfDayClock &clo
             progress(spin);
     }
     tally.spins = settings.spins;
-    tally.finalJackpot = state.Jackpot;
+    tally.finalJackpot = state.jackpot;
     tally.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (progress)
         progress(settings.spins);

@@ -6,18 +6,16 @@ class QPlainTextEdit;
 class QPushButton;
 
 // The About window: who made the game and the odds it advertises.
-class Form2 : public FixedWindow {
+class AboutWindow : public FixedWindow {
     Q_OBJECT
 
 public:
-    Form2();
+    AboutWindow();
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void Command1_Click();
-
-    QPlainTextEdit *Text1;
-    QPushButton *Command1;
+    QPlainTextEdit *aboutText_;
+    QPushButton *okayButton_;
 };

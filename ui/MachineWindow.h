@@ -14,10 +14,11 @@
 
 #include <QPointer>
 
+#include <array>
 #include <memory>
 
+class AboutWindow;
 class Announcement;
-class Form2;
 class QCheckBox;
 class QLabel;
 class QRadioButton;
@@ -25,12 +26,12 @@ class SoundPlayer;
 
 // The slot machine's window. It owns the machine, its timers and its sound
 // player for as long as it is open.
-class Form1 : public FixedWindow {
+class MachineWindow : public FixedWindow {
     Q_OBJECT
 
 public:
-    Form1(std::unique_ptr<SoundPlayer> sound, FatalErrorReporter &fatal);
-    ~Form1() override;
+    MachineWindow(std::unique_ptr<SoundPlayer> sound, FatalErrorReporter &fatal);
+    ~MachineWindow() override;
 
     const MachineState &machine() const { return state_; }
 
@@ -40,39 +41,37 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void Form_Load();
-    void Image4_MouseDown();
-    void Image4_MouseUp();
-    void Image5_Click();
+    void startNewGame();
+    void showPressedFace();
+    void showReleasedFace();
+    void openAbout();
 
     QLabel *makeLabel(const char *name, const QString &text, const QRect &box, const QFont &font);
     PictureBox *makePicture(const char *name, PictureBox::Kind kind, const QString &resource,
                             const QPoint &topLeft);
+    QRadioButton *makeBetChoice(int bet, const QRect &box);
     void showPullFace(std::string_view fileName);
 
     MachineState state_;
     PictureLoader pictures_;
 
-    PictureBox *Image1;
-    PictureBox *Image2;
-    PictureBox *Image3;
-    QLabel *Label1;
-    QLabel *Label7;
-    QLabel *Label2;
-    QLabel *Label3;
-    QLabel *Label4;
-    QLabel *Label5;
-    QLabel *Label6;
-    QLabel *Label8;
-    QRadioButton *Option1;
-    QRadioButton *Option2;
-    QRadioButton *Option3;
-    PictureBox *Image4;
-    QCheckBox *Check1;
-    PictureBox *Image5;
+    // The controls, in the order they stand from the back to the front.
+    std::array<PictureBox *, 3> reelPictures_;
+    QLabel *messageLabel_;
+    QLabel *youHaveCaption_;
+    QLabel *creditsLabel_;
+    QLabel *creditsCaption_;
+    QLabel *jackpotCaption_;
+    QLabel *jackpotLabel_;
+    QLabel *jackpotCreditsCaption_;
+    QLabel *betCaption_;
+    std::array<QRadioButton *, 3> betChoices_;
+    PictureBox *pullButton_;
+    QCheckBox *soundsBox_;
+    PictureBox *aboutButton_;
     Announcement *announcement_;
 
-    std::unique_ptr<SoundPlayer> MediaPlayer1;
+    std::unique_ptr<SoundPlayer> sound_;
     LabelTextLine message_;
     LabelTextLine credits_;
     LabelTextLine jackpot_;
@@ -80,9 +79,9 @@ private:
     WindowPullSettings settings_;
     LocalTimeOfDayClock clock_;
     Xoshiro256Random random_;
-    QtTimer Timer1;
-    QtTimer Timer2;
-    QtTimer Timer3;
+    QtTimer animationTimer_;
+    QtTimer stopTimer_;
+    QtTimer stopperTimer_;
     SpinControl spin_;
-    QPointer<Form2> about_;
+    QPointer<AboutWindow> aboutWindow_;
 };

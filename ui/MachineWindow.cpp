@@ -1,0 +1,221 @@
+#include "MachineWindow.h"
+
+#include "Announcement.h"
+#include "AboutWindow.h"
+#include "AssetFiles.h"
+#include "GameFonts.h"
+#include "PictureBox.h"
+#include "SoundPlayer.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QRadioButton>
+
+#include <random>
+#include <string>
+
+namespace {
+
+// The light blue of the panel behind the controls.
+const QColor PanelBlue(0x79, 0xAF, 0xF5);
+
+// What the reels show before the first pull.
+const QString ReelStart = QStringLiteral(":/art/reel-start.png");
+
+template<typename Button>
+Button *onPanel(Button *button, const std::string &name, const QRect &box, const QFont &font)
+{
+    button->setObjectName(QString::fromStdString(name));
+    button->setGeometry(box);
+    button->setFont(font);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Window, PanelBlue);
+    button->setPalette(palette);
+    button->setBackgroundRole(QPalette::Window);
+    button->setAutoFillBackground(true);
+    return button;
+}
+
+} // namespace
+
+MachineWindow::MachineWindow(std::unique_ptr<SoundPlayer> sound, FatalErrorReporter &fatal)
+    : FixedWindow(QStringLiteral("The Quorvels Slot Machine"), QStringLiteral(":/art/window-icon.png"),
+                  QStringLiteral(":/art/main-background.png"), {499, 380}),
+      pictures_(fatal),
+      reelPictures_{makePicture("reel1", PictureBox::Kind::Picture, ReelStart, {31, 48}),
+                    makePicture("reel2", PictureBox::Kind::Picture, ReelStart, {99, 48}),
+                    makePicture("reel3", PictureBox::Kind::Picture, ReelStart, {168, 48})},
+      messageLabel_(makeLabel("message", {}, {24, 137, 217, 25}, GameFonts::sansSerif(12, true))),
+      youHaveCaption_(makeLabel("youHaveCaption", QStringLiteral("You Have"), {37, 160, 193, 17},
+                                GameFonts::sansSerif(9.75))),
+      creditsLabel_(makeLabel("credits", QStringLiteral("100"), {32, 168, 201, 33}, GameFonts::black(18))),
+      creditsCaption_(makeLabel("creditsCaption", QStringLiteral("Credits"), {37, 192, 193, 17},
+                                GameFonts::sansSerif(9.75))),
+      jackpotCaption_(makeLabel("jackpotCaption", QStringLiteral("JACKPOT"), {32, 208, 201, 33},
+                                GameFonts::black(14.25))),
+      jackpotLabel_(makeLabel("jackpot", QStringLiteral("50"), {32, 224, 201, 25}, GameFonts::black(15.75))),
+      jackpotCreditsCaption_(makeLabel("jackpotCreditsCaption", QStringLiteral("Credits"), {37, 248, 193, 17},
+                                       GameFonts::sansSerif(9.75))),
+      betCaption_(makeLabel("betCaption", QStringLiteral("Place Your Bets:"), {32, 264, 105, 17},
+                            GameFonts::sansSerif(9.75))),
+      betChoices_{makeBetChoice(1, {136, 264, 41, 17}), makeBetChoice(2, {168, 264, 33, 17}),
+                  makeBetChoice(3, {200, 264, 33, 17})},
+      pullButton_(makePicture("pullButton", PictureBox::Kind::Button, QStringLiteral(":/art/pull-start.png"),
+                              {32, 280})),
+      // Made after PULL!, so it covers that picture's bottom edge.
+      soundsBox_(onPanel(new QCheckBox(QStringLiteral("Sounds"), this), "soundsBox", {41, 327, 89, 17},
+                         GameFonts::sansSerif(9.75))),
+      aboutButton_(makePicture("aboutButton", PictureBox::Kind::Button, QStringLiteral(":/art/about-icon.png"),
+                               {464, 344})),
+      // Spoken with the message line, so it stands where that line does.
+      announcement_(new Announcement(this)),
+      sound_(std::move(sound)),
+      message_(*messageLabel_),
+      credits_(*creditsLabel_, QStringLiteral("Credits")),
+      jackpot_(*jackpotLabel_, QStringLiteral("Jackpot")),
+      reels_(reelPictures_, pictures_),
+      settings_({betChoices_[0], betChoices_[1], betChoices_[2]}, *soundsBox_),
+      random_(std::random_device{}()),
+      // The timers are made before the spin control that is handed them;
+      // they call on it only when they tick.
+      animationTimer_(*this, "animationTimer", 50, [this] { spin_.animationTick(); }),
+      stopTimer_(*this, "stopTimer", 1500, [this] { spin_.stopTick(); }),
+      stopperTimer_(*this, "stopperTimer", 1, [this] { spin_.stopperTick(); }),
+      spin_(SpinWiring{state_, reels_, message_, credits_, jackpot_, *announcement_, settings_, *sound_,
+                       animationTimer_, stopTimer_, stopperTimer_, clock_, random_})
+{
+    soundsBox_->setChecked(true);
+    setTabOrder(betChoices_[0], betChoices_[1]);
+    setTabOrder(betChoices_[1], betChoices_[2]);
+    setTabOrder(betChoices_[2], soundsBox_);
+    setTabOrder(soundsBox_, pullButton_);
+    setTabOrder(pullButton_, aboutButton_);
+
+    announcement_->setObjectName(QStringLiteral("announcement"));
+    announcement_->setGeometry(messageLabel_->geometry());
+    pullButton_->setAccessibleName(QStringLiteral("Pull"));
+    pullButton_->setAccessibleDescription(QStringLiteral("Spins the reels for the chosen bet"));
+    aboutButton_->setAccessibleName(QStringLiteral("About The Quorvels Slot Machine"));
+
+    connect(pullButton_, &PictureBox::pressed, this, &MachineWindow::showPressedFace);
+    connect(pullButton_, &PictureBox::released, this, &MachineWindow::showReleasedFace);
+    connect(pullButton_, &PictureBox::clicked, this, [this] { spin_.pull(); });
+    connect(aboutButton_, &PictureBox::clicked, this, &MachineWindow::openAbout);
+
+    // Enter is the window's own key, whichever control has the focus.
+    installEventFilter(this);
+    for (QWidget *control : findChildren<QWidget *>()) {
+        if (control->focusPolicy() != Qt::NoFocus)
+            control->installEventFilter(this);
+    }
+
+    startNewGame();
+    spin_.windowOpened();
+}
+
+MachineWindow::~MachineWindow() = default;
+
+void MachineWindow::startNewGame()
+{
+    state_ = MachineState{};
+    betChoices_[0]->setChecked(true);
+}
+
+void MachineWindow::showPressedFace()
+{
+    showPullFace(AssetFiles::PullPressed);
+}
+
+void MachineWindow::showReleasedFace()
+{
+    showPullFace(AssetFiles::PullReleased);
+}
+
+void MachineWindow::showPullFace(std::string_view fileName)
+{
+    if (const auto picture = pictures_.load(fileName, pullButton_->devicePixelRatioF()))
+        pullButton_->setPicture(*picture);
+}
+
+void MachineWindow::openAbout()
+{
+    // One About window at most; a second click brings it to the front. It
+    // has no owner, so it stays open when this window closes.
+    if (!aboutWindow_)
+        aboutWindow_ = new AboutWindow;
+    aboutWindow_->show();
+    aboutWindow_->raise();
+    aboutWindow_->activateWindow();
+}
+
+// Enter pulls wherever the focus is, as PULL! is the window's one action,
+// and on the About icon it opens the About window. The window takes the key
+// before any control sees it: some desktops' themes have Enter press the
+// focused radio button or check box, which would change the bet or the
+// sound instead. Space and the arrow keys stay with the focused control.
+bool MachineWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return FixedWindow::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+        return FixedWindow::eventFilter(watched, event);
+    // A held key repeats; the button stays down until it comes up for good.
+    if (!key->isAutoRepeat()) {
+        PictureBox *button = watched == aboutButton_ ? aboutButton_ : pullButton_;
+        if (event->type() == QEvent::KeyPress)
+            button->pushDown();
+        else
+            button->letUp(true);
+    }
+    return true;
+}
+
+void MachineWindow::paintEvent(QPaintEvent *event)
+{
+    FixedWindow::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawLine(40, 160, 224, 160);
+    painter.drawLine(40, 208, 224, 208);
+}
+
+void MachineWindow::closeEvent(QCloseEvent *event)
+{
+    animationTimer_.disarm();
+    stopTimer_.disarm();
+    stopperTimer_.disarm();
+    event->accept();
+}
+
+QLabel *MachineWindow::makeLabel(const char *name, const QString &text, const QRect &box, const QFont &font)
+{
+    auto *label = new QLabel(text, this);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(box);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(false);
+    return label;
+}
+
+PictureBox *MachineWindow::makePicture(const char *name, PictureBox::Kind kind, const QString &resource,
+                                       const QPoint &topLeft)
+{
+    auto *picture = new PictureBox(kind, this);
+    picture->setObjectName(QString::fromLatin1(name));
+    picture->move(topLeft);
+    picture->setPicture(WindowArt(resource).at(devicePixelRatioF()));
+    return picture;
+}
+
+QRadioButton *MachineWindow::makeBetChoice(int bet, const QRect &box)
+{
+    auto *choice = onPanel(new QRadioButton(QString::number(bet), this), "bet" + std::to_string(bet), box,
+                           GameFonts::sansSerif(8.25));
+    choice->setAccessibleName(QStringLiteral("Bet %1").arg(bet));
+    return choice;
+}
