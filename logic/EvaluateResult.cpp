@@ -19,8 +19,8 @@ ResultReport evaluateResult(MachineState &state)
     state.credits = saturatingAdd(state.credits, change);
     const bool paid = rule.payout == Payout::Jackpot || rule.payout == Payout::PerBet;
     report.sound = paid ? AssetFiles::WinSound : AssetFiles::LoseSound;
-    report.creditsText = std::to_string(state.credits);
+    report.credits = state.credits;
     state.jackpot = saturatingAdd(state.jackpot, 10);
-    report.jackpotText = std::to_string(state.jackpot);
+    report.jackpot = state.jackpot;
     return report;
 }

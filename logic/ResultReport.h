@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,6 @@
 struct ResultReport {
     std::string message;
     std::string_view sound;
-    std::string creditsText;
-    std::string jackpotText;
+    std::int16_t credits = 0;
+    std::int16_t jackpot = 0;
 };

@@ -16,8 +16,8 @@ namespace {
 // The result and where it leaves the player: "You lose! 99 credits".
 std::string spokenResult(const ResultReport &report)
 {
-    const bool one = report.creditsText == "1" || report.creditsText == "-1";
-    return report.message + ' ' + report.creditsText + (one ? " credit" : " credits");
+    const bool one = report.credits == 1 || report.credits == -1;
+    return report.message + ' ' + std::to_string(report.credits) + (one ? " credit" : " credits");
 }
 
 } // namespace
@@ -64,8 +64,8 @@ void SpinControl::stopTick()
     const ResultReport report = evaluateResult(w_.state);
     w_.message.setText(report.message);
     w_.sound.play(report.sound);
-    w_.credits.setText(report.creditsText);
-    w_.jackpot.setText(report.jackpotText);
+    w_.credits.setText(std::to_string(report.credits));
+    w_.jackpot.setText(std::to_string(report.jackpot));
     w_.announcement.setText(spokenResult(report));
     w_.stopperTimer.arm();
 }

@@ -24,7 +24,7 @@ AboutWindow::AboutWindow()
     palette.setColor(QPalette::Text, Qt::black);
     aboutText_->setPalette(palette);
     // The text box shows line breaks, not the carriage returns that end them.
-    aboutText_->setPlainText(QString::fromLatin1(AboutText.data(), qsizetype(AboutText.size()))
+    aboutText_->setPlainText(QString::fromLatin1(AboutText)
                             .remove(QLatin1Char('\r')));
 
     okayButton_->setObjectName(QStringLiteral("okayButton"));

@@ -16,11 +16,8 @@ QAccessibleInterface *notificationFor(const QString &, QObject *object)
 Announcement::Announcement(QWidget *parent)
     : QWidget(parent)
 {
-    static const bool accessibleInstalled = [] {
-        QAccessible::installFactory(notificationFor);
-        return true;
-    }();
-    Q_UNUSED(accessibleInstalled);
+    // Qt keeps one of each factory, however often it is installed.
+    QAccessible::installFactory(notificationFor);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     hide();
@@ -31,6 +28,6 @@ void Announcement::setText(std::string_view text)
     // Screen readers speak a notification as it comes into view, so each
     // text comes into view afresh.
     hide();
-    setAccessibleName(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    setAccessibleName(QString::fromUtf8(text));
     show();
 }

@@ -10,7 +10,7 @@ LabelTextLine::LabelTextLine(QLabel &label, QString caption)
 
 void LabelTextLine::setText(std::string_view text)
 {
-    showText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    showText(QString::fromUtf8(text));
 }
 
 void LabelTextLine::showText(const QString &text)

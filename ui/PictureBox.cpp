@@ -24,11 +24,8 @@ constexpr int FocusRingWidth = 2;
 PictureBox::PictureBox(Kind kind, QWidget *parent)
     : QLabel(parent), kind_(kind)
 {
-    static const bool accessibleInstalled = [] {
-        QAccessible::installFactory(PictureBoxAccessible::create);
-        return true;
-    }();
-    Q_UNUSED(accessibleInstalled);
+    // Qt keeps one of each factory, however often it is installed.
+    QAccessible::installFactory(PictureBoxAccessible::create);
     // Only the keyboard moves the focus to a button; a click leaves it where it was.
     setFocusPolicy(kind == Kind::Button ? Qt::TabFocus : Qt::NoFocus);
 }

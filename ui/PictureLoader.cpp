@@ -55,7 +55,7 @@ PictureLoader::PictureLoader(FatalErrorReporter &fatal)
 
 std::optional<QPixmap> PictureLoader::load(std::string_view fileName, qreal devicePixelRatio) const
 {
-    const QString name = QString::fromUtf8(fileName.data(), static_cast<qsizetype>(fileName.size()));
+    const QString name = QString::fromUtf8(fileName);
     const Reading ordinary = readGif(name);
     if (ordinary.picture.isNull()) {
         fatal_.reportFatal(QStringLiteral("The picture \"%1\" could not be loaded from the folder %2: %3.\n"

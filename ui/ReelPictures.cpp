@@ -15,7 +15,7 @@ void nameReel(PictureBox &box, int reel, const QString &what)
 QString creatureName(SymbolCode creature)
 {
     const std::string_view name = nameOf(creature);
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    return QString::fromUtf8(name);
 }
 
 } // namespace

@@ -37,7 +37,7 @@ QString atRatio(const QString &name, int ratio)
 
 QString runTimeFile(std::string_view name, int ratio = 1)
 {
-    return atRatio(QStringLiteral("assets/") + QString::fromLatin1(name.data(), qsizetype(name.size())), ratio);
+    return atRatio(QStringLiteral("assets/") + QString::fromLatin1(name), ratio);
 }
 
 QString art(const char *name, int ratio = 1)

@@ -53,7 +53,7 @@ constexpr qint64 MemoryGrowthLimitKb = 32 * 1024;
 
 QString nameOf(std::string_view file)
 {
-    return QString::fromLatin1(file.data(), qsizetype(file.size()));
+    return QString::fromLatin1(file);
 }
 
 QString sharperNameOf(const QString &file)

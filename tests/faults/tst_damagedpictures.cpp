@@ -95,7 +95,7 @@ void DamagedPicturesTest::damagedPictureIsReportedAndNothingChanges_data()
                            Damage::RandomBytes, Damage::OtherFormat, Damage::EnormousSize,
                            Damage::LargeSize};
     for (const std::string_view name : AssetFiles::All) {
-        const QString file = QString::fromLatin1(name.data(), qsizetype(name.size()));
+        const QString file = QString::fromLatin1(name);
         if (!file.endsWith(QLatin1String(".gif")))
             continue;
         for (const Damage damage : damages)
@@ -141,7 +141,7 @@ void DamagedPicturesTest::damagedPictureIsReportedAndNothingChanges()
 // cut is tried, not only the one in the middle.
 void DamagedPicturesTest::pictureCutShortAnywhereIsRefused()
 {
-    const QString file = QString::fromLatin1(AssetFiles::Gruno.data());
+    const QString file = QString::fromLatin1(AssetFiles::Gruno);
     QFile original(file);
     QVERIFY(original.open(QIODevice::ReadOnly));
     const QByteArray whole = original.readAll();

@@ -75,7 +75,7 @@ constexpr int MostSpinsForTheWins = 600;
 
 QString nameOf(std::string_view file)
 {
-    return QString::fromLatin1(file.data(), qsizetype(file.size()));
+    return QString::fromLatin1(file);
 }
 
 // The tone and none of the others, in a span where it should be playing.

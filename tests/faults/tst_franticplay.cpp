@@ -194,8 +194,8 @@ void FranticPlayTest::fiftyClicksInTwoSecondsEndInOneResultPerSpin()
     const SymbolCode reels[]{machine.reels[0].symbol, machine.reels[1].symbol, machine.reels[2].symbol};
     for (int reel = 1; reel <= 3; ++reel) {
         const std::string_view creature = nameOf(reels[reel - 1]);
-        QCOMPARE(window_->findChild<PictureBox *>(QStringLiteral("Image%1").arg(reel))->accessibleName(),
-                 QStringLiteral("Reel %1: %2").arg(reel).arg(QLatin1String(creature.data(), qsizetype(creature.size()))));
+        QCOMPARE(window_->findChild<PictureBox *>(QStringLiteral("reel%1").arg(reel))->accessibleName(),
+                 QStringLiteral("Reel %1: %2").arg(reel).arg(QString::fromLatin1(creature)));
     }
 }
 

@@ -140,12 +140,12 @@ void EvaluateResultTest::scoresEveryRule()
 
     QCOMPARE(report.message, message);
     QCOMPARE(state.credits, creditsAfter);
-    QCOMPARE(report.creditsText, std::to_string(creditsAfter));
+    QCOMPARE(report.credits, creditsAfter);
     QCOMPARE(report.sound, won ? AssetFiles::WinSound : AssetFiles::LoseSound);
     // Every spin raises the jackpot, a jackpot win included: it is never reset.
     const int jackpotAfter = std::min(jackpot + 10, 32767);
     QCOMPARE(state.jackpot, jackpotAfter);
-    QCOMPARE(report.jackpotText, std::to_string(jackpotAfter));
+    QCOMPARE(report.jackpot, jackpotAfter);
     QCOMPARE(state.bet, bet);
 }
 
@@ -162,11 +162,11 @@ void EvaluateResultTest::jackpotRisesByTenEverySpinUntilItsLimit()
     for (int spin = 1; spin <= 3271; ++spin)
         report = evaluateResult(state);
     QCOMPARE(state.jackpot, 50 + 10 * 3271);
-    QCOMPARE(report.jackpotText, std::string("32760"));
+    QCOMPARE(report.jackpot, 32760);
     for (int spin = 3272; spin <= 4000; ++spin)
         report = evaluateResult(state);
     QCOMPARE(state.jackpot, 32767);
-    QCOMPARE(report.jackpotText, std::string("32767"));
+    QCOMPARE(report.jackpot, 32767);
     QCOMPARE(state.credits, 100 - 4000);
 }
 

@@ -71,7 +71,7 @@ void InstallLayoutTest::installsTheGameAndNothingElse()
     const QStringList assets =
         QDir(QStringLiteral(QUORVELS_ASSETS_DIR)).entryList({"*.gif", "*.wav"}, QDir::Files);
     for (const std::string_view asset : AssetFiles::All)
-        QVERIFY(assets.contains(QString::fromUtf8(asset.data(), qsizetype(asset.size()))));
+        QVERIFY(assets.contains(QString::fromUtf8(asset)));
     for (const QString &asset : assets)
         expected << AssetDir + QLatin1Char('/') + asset;
 

@@ -456,7 +456,7 @@ void WindowsTest::screenReadersLearnWhatTheMachineShows()
              QStringLiteral("Credits: %1").arg(machine.credits));
     QCOMPARE(accessible("jackpot")->text(QAccessible::Name), "Jackpot: 60");
     QCOMPARE(accessible("reel2")->text(QAccessible::Name),
-             QStringLiteral("Reel 2: ") + QString::fromLatin1(nameOf(machine.reels[1].symbol).data()));
+             QStringLiteral("Reel 2: ") + QString::fromLatin1(nameOf(machine.reels[1].symbol)));
 }
 
 // After every stop a notification that only assistive tools perceive comes
@@ -514,7 +514,7 @@ void WindowsTest::aboutIconOpensOneAboutWindow()
 
 void WindowsTest::aboutWindowShowsCreditsAndOdds()
 {
-    const QStringList lines = QString::fromLatin1(AboutText.data(), qsizetype(AboutText.size()))
+    const QStringList lines = QString::fromLatin1(AboutText)
                                   .split(QStringLiteral("\r\n"));
     QCOMPARE(lines.size(), 11);
     QCOMPARE(lines.last(), QString());
@@ -555,7 +555,7 @@ void WindowsTest::aboutTextFitsWithoutScrollBars()
     const QTextBlock goodLuck = text->document()->findBlockByNumber(9);
     QCOMPARE(goodLuck.text(), "Good Luck!");
     QVERIFY(text->cursorRect(QTextCursor(goodLuck)).bottom() < text->viewport()->height());
-    QCOMPARE(text->toPlainText(), QString::fromLatin1(AboutText.data(), qsizetype(AboutText.size()))
+    QCOMPARE(text->toPlainText(), QString::fromLatin1(AboutText)
                                       .remove(QLatin1Char('\r')));
 }
 

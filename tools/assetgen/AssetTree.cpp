@@ -21,7 +21,7 @@ void check(const QString &problem, const QString &path)
 
 QString fromView(std::string_view name)
 {
-    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+    return QString::fromLatin1(name);
 }
 
 QString nameAt(std::string_view name, int ratio)
