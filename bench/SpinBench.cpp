@@ -8,6 +8,7 @@
 #include "ResultTable.h"
 #include "SinkRecorder.h"
 #include "WavFile.h"
+#include "WindowLayout.h"
 
 #include <QDir>
 #include <QTextStream>
@@ -20,7 +21,7 @@ namespace {
 
 // The message line overlaps the reels' bottom row, so drawings there are
 // not taken for the reels'.
-const QRect ReelsArea = GameProcess::ReelsArea.adjusted(0, 0, 0, -1);
+const QRect ReelsArea = WindowLayout::Reels.adjusted(0, 0, 0, -1);
 
 // Long enough for the stop and the result sound, and for the sound device
 // to close again, so each pull starts from the same state.
@@ -170,7 +171,7 @@ std::optional<SpinBench::Spin> SpinBench::spinOnce(SinkRecorder &tap)
     // Only this pull's sound is kept.
     if (!tap.startRecording())
         return std::nullopt;
-    watch_.moveTo(GameProcess::PullCentre);
+    watch_.moveTo(WindowLayout::Pull.center());
     watch_.watchUntil(BenchClock::now() + std::chrono::milliseconds(200));
     watch_.press();
     // About as long as a finger holds a mouse button down.

@@ -1,6 +1,7 @@
 #include "AssetFolder.h"
 #include "Damage.h"
 #include "GameProcess.h"
+#include "WindowLayout.h"
 
 #include <QColorSpace>
 #include <QDeadlineTimer>
@@ -43,13 +44,14 @@ namespace {
 
 constexpr int Ratio = 2;
 // The main window's pictures, in its own pixels.
-const QSize MainWindowSize(499, 380);
+const QSize MainWindowSize = WindowLayout::Window.size();
+// The pay table's creatures and figures, inside the painted table.
 const QRect PayTable(262, 104, 228, 232);
-const QRect AboutIcon(464, 344, 32, 32);
+const QRect AboutIcon = WindowLayout::AboutIcon;
 // Each reel overlaps the next by a pixel or two, and the "Sounds" box covers
 // the bottom of PULL!: only what stays in view is compared.
 const QRect Reels[]{{31, 48, 68, 90}, {99, 48, 69, 90}, {168, 48, 70, 90}};
-const QRect Pull(32, 280, 200, 47);
+const QRect Pull = WindowLayout::Pull.adjusted(0, 0, 0, -3);
 // The About window's background above its text box.
 const QRect AboutTitle(0, 0, 299, 46);
 const char *const Creatures[]{"gruno", "dovo", "pela", "vorla", "tuppet", "ogglesby"};
@@ -262,7 +264,7 @@ void DenseScreenTest::aboutWindowShowsTheSharperArt()
 void DenseScreenTest::facesFromTheFolderAreShownSharp()
 {
     QVERIFY2(startGame(), "the game's window did not appear");
-    press(GameProcess::PullCentre);
+    press(WindowLayout::Pull.center());
     const QImage pressed = partOf(grabWindow(game_->window()), Pull);
     const QImage sharpPressed = partOf(screenPixels(QImage(folder_->filePath(QStringLiteral("pulloff@2x.gif")))),
                                        Pull, Pull.topLeft());
@@ -300,7 +302,7 @@ void DenseScreenTest::missingOrDamagedSharperFacesFallBack()
     const QImage pressedFace = ordinaryFace("pulloff.gif");
     const QImage releasedFace = ordinaryFace("pullon.gif");
     for (int pull = 0; pull < 2; ++pull) {
-        press(GameProcess::PullCentre);
+        press(WindowLayout::Pull.center());
         const QImage pressed = partOf(grabWindow(game_->window()), Pull);
         release();
         const QImage released = partOf(grabWindow(game_->window()), Pull);

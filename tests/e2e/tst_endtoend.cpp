@@ -1,6 +1,7 @@
 #include "GameProcess.h"
 #include "Recording.h"
 #include "SinkRecorder.h"
+#include "WindowLayout.h"
 
 #include <QTest>
 
@@ -19,13 +20,6 @@ private Q_SLOTS:
 private:
     std::unique_ptr<GameProcess> game_;
 };
-
-namespace {
-
-// The "Sounds" box, from the window's top-left corner.
-const QPoint SoundsBox(50, 335);
-
-} // namespace
 
 void EndToEndTest::init()
 {
@@ -72,7 +66,7 @@ void EndToEndTest::withSoundsOffNothingIsHeard()
     SinkRecorder sink;
     QVERIFY(sink.start());
     QVERIFY(sink.startRecording());
-    game_->click(SoundsBox);
+    game_->click(WindowLayout::Sounds.center());
     const int clickMs = sink.recordedMs();
     const GameProcess::SpinSeen seen = game_->pullAndWatch();
     QVERIFY(seen.changes >= 2); // the pull did happen

@@ -1,6 +1,7 @@
 #include "AssetFolder.h"
 #include "Damage.h"
 #include "GameProcess.h"
+#include "WindowLayout.h"
 
 #include <QFileInfo>
 #include <QTest>
@@ -60,7 +61,7 @@ void DamagedPicturesInGameTest::damagedPictureEndsTheGameWithItsMessage()
 
     QString dialog;
     for (int pull = 0; pull < PullsBeforeGivingUp && dialog.isEmpty() && game.isRunning(); ++pull) {
-        game.click(GameProcess::PullCentre);
+        game.click(WindowLayout::Pull.center());
         dialog = game.waitForDialog(MessageWithinMs);
     }
     QVERIFY2(!dialog.isEmpty(), qPrintable(QStringLiteral("no message box; the game %1; it wrote: %2")

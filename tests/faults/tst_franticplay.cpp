@@ -5,6 +5,7 @@
 #include "RecordingFatalErrors.h"
 #include "RecordingSoundPlayer.h"
 #include "SymbolNames.h"
+#include "WindowLayout.h"
 
 #include <QDir>
 #include <QLabel>
@@ -57,7 +58,6 @@ namespace {
 
 constexpr int Clicks = 50;
 constexpr int ClickGapMs = 40;
-const QPoint PullCentre(132, 303);
 constexpr int ClicksDeliveredWithinMs = 30000;
 // The last spin stops 1.5 s after the last click that started one.
 constexpr int QuietWithinMs = 10000;
@@ -148,7 +148,7 @@ void FranticPlayTest::fiftyClicksInTwoSecondsEndInOneResultPerSpin()
     QProcess clicker;
     clicker.start(QStringLiteral("xdotool"),
                   {"mousemove", "--window", QString::number(window_->winId()),
-                   QString::number(PullCentre.x()), QString::number(PullCentre.y()), "click",
+                   QString::number(WindowLayout::Pull.center().x()), QString::number(WindowLayout::Pull.center().y()), "click",
                    "--repeat", QString::number(Clicks), "--delay", QString::number(ClickGapMs), "1"});
     QVERIFY(clicker.waitForStarted());
     // Cut short, xdotool could leave the button down on the shared X server.

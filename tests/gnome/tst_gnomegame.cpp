@@ -3,6 +3,7 @@
 #include "LaunchedProgram.h"
 #include "ProgramRun.h"
 #include "WatchedPull.h"
+#include "WindowLayout.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -149,10 +150,10 @@ QRect GnomeGameTest::findContent() const
     const QImage frame = shell_->grab(window_.frame);
     if (frame.isNull())
         return {};
-    const QImage payTable = background_.copy(WatchedPull::PayTable);
+    const QImage payTable = background_.copy(WindowLayout::PayTable);
     for (int top = 0; top + ContentSize.height() <= frame.height(); ++top) {
         for (int left = 0; left + ContentSize.width() <= frame.width(); ++left) {
-            if (frame.copy(WatchedPull::PayTable.translated(left, top)) == payTable)
+            if (frame.copy(WindowLayout::PayTable.translated(left, top)) == payTable)
                 return QRect(window_.frame.topLeft() + QPoint(left, top), ContentSize);
         }
     }

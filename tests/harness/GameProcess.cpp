@@ -2,6 +2,7 @@
 
 #include "ProgramRun.h"
 #include "SpinWatch.h"
+#include "WindowLayout.h"
 
 #include <QColorSpace>
 #include <QDeadlineTimer>
@@ -15,8 +16,6 @@ constexpr int WindowWithinMs = 20000;
 
 } // namespace
 
-const QRect GameProcess::ReelsArea(31, 48, 207, 90);
-const QPoint GameProcess::PullCentre(132, 303);
 
 QStringList GameProcess::builtGame()
 {
@@ -50,7 +49,7 @@ QStringList GameProcess::visibleWindows() const
 
 GameProcess::SpinSeen GameProcess::pullAndWatch(const std::function<void()> &midSpin) const
 {
-    return watchSpin([this] { click(PullCentre); }, midSpin);
+    return watchSpin([this] { click(WindowLayout::Pull.center()); }, midSpin);
 }
 
 GameProcess::SpinSeen GameProcess::watchSpin(const std::function<void()> &pull,
@@ -59,19 +58,19 @@ GameProcess::SpinSeen GameProcess::watchSpin(const std::function<void()> &pull,
     pull();
     const SpinWatch watch;
     SpinSeen seen;
-    QImage last = grab(ReelsArea);
+    QImage last = grab(WindowLayout::Reels);
     if (midSpin)
         midSpin();
     for (int look = 1; look <= SpinWatch::Looks; ++look) {
         watch.waitForLook(look);
-        const QImage next = grab(ReelsArea);
+        const QImage next = grab(WindowLayout::Reels);
         seen.changes += !last.isNull() && !next.isNull() && next != last;
         last = next;
     }
     watch.waitUntilResting();
-    seen.resting = grab(ReelsArea);
+    seen.resting = grab(WindowLayout::Reels);
     watch.waitUntilStillResting();
-    seen.stillAfterwards = !seen.resting.isNull() && grab(ReelsArea) == seen.resting;
+    seen.stillAfterwards = !seen.resting.isNull() && grab(WindowLayout::Reels) == seen.resting;
     return seen;
 }
 

@@ -20,10 +20,6 @@ public:
     // Starts the game and waits for its window; false if none appeared.
     bool start();
 
-    // Where the reels and PULL! are, from the window's top-left corner.
-    static const QRect ReelsArea;
-    static const QPoint PullCentre;
-
     // What the reels did after a pull: how often they had changed between
     // looks 200 ms apart in the first 800 ms, what they showed 2.3 s after
     // the click, and whether they still showed it half a second later.

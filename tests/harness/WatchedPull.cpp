@@ -2,20 +2,17 @@
 
 #include "GameProcess.h"
 #include "SpinWatch.h"
+#include "WindowLayout.h"
 
 #include <QPainter>
 
-const QRect WatchedPull::MessageLine(24, 137, 217, 25);
-const QRect WatchedPull::CreditsDisplay(32, 168, 201, 33);
-const QRect WatchedPull::JackpotDisplay(32, 224, 201, 25);
-const QRect WatchedPull::PayTable(256, 0, 243, 340);
 
 QImage WatchedPull::reelsShowing(const QImage &face, const QImage &background)
 {
-    QImage reels = background.copy(GameProcess::ReelsArea);
+    QImage reels = background.copy(WindowLayout::Reels);
     QPainter painter(&reels);
     for (const int left : {31, 99, 168})
-        painter.drawImage(left - GameProcess::ReelsArea.left(), 0, face);
+        painter.drawImage(left - WindowLayout::Reels.left(), 0, face);
     return reels;
 }
 
@@ -29,7 +26,7 @@ WatchedPull::WatchedPull(const std::function<bool()> &pull, const Shot &shot)
         watch.waitForLook(look);
         const QImage next = shot();
         allShotsTaken_ = allShotsTaken_ && !next.isNull();
-        changes_ += next.copy(GameProcess::ReelsArea) != last.copy(GameProcess::ReelsArea);
+        changes_ += next.copy(WindowLayout::Reels) != last.copy(WindowLayout::Reels);
         if (spinning_.isNull())
             spinning_ = next;
         last = next;
@@ -54,16 +51,16 @@ QString WatchedPull::fault(const QImage &threeOgglesbys) const
     if (changes_ < 2)
         return QStringLiteral("the reels changed %1 times in %2 looks while spinning")
             .arg(changes_).arg(SpinWatch::Looks);
-    if (!differs(spinning_, before_, MessageLine))
+    if (!differs(spinning_, before_, WindowLayout::MessageLine))
         return QStringLiteral("the message did not change when the reels started");
-    if (differs(stillResting_, resting_, GameProcess::ReelsArea))
+    if (differs(stillResting_, resting_, WindowLayout::Reels))
         return QStringLiteral("the reels still moved after the stop");
-    if (!differs(resting_, before_, MessageLine) || !differs(resting_, spinning_, MessageLine))
+    if (!differs(resting_, before_, WindowLayout::MessageLine) || !differs(resting_, spinning_, WindowLayout::MessageLine))
         return QStringLiteral("the message gave no result after the stop");
-    if (!differs(resting_, before_, JackpotDisplay))
+    if (!differs(resting_, before_, WindowLayout::JackpotDisplay))
         return QStringLiteral("the jackpot did not grow");
-    if (resting_.copy(GameProcess::ReelsArea) != threeOgglesbys
-        && !differs(resting_, before_, CreditsDisplay))
+    if (resting_.copy(WindowLayout::Reels) != threeOgglesbys
+        && !differs(resting_, before_, WindowLayout::CreditsDisplay))
         return QStringLiteral("the credits did not change");
     return {};
 }

@@ -16,13 +16,6 @@ public:
     // not be taken.
     using Shot = std::function<QImage()>;
 
-    // Parts of the main window, from its top-left corner.
-    static const QRect MessageLine;
-    static const QRect CreditsDisplay;
-    static const QRect JackpotDisplay;
-    // Nothing but background: the title and the painted pay table.
-    static const QRect PayTable;
-
     // The reels as the window shows them with the same face on all three: the
     // later ones cover the edge of the earlier ones.
     static QImage reelsShowing(const QImage &face, const QImage &background);

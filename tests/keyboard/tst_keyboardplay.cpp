@@ -1,4 +1,5 @@
 #include "GameProcess.h"
+#include "WindowLayout.h"
 
 #include <QTest>
 
@@ -26,14 +27,6 @@ private:
 };
 
 namespace {
-
-// The Tab stops in their order, from the window's top-left corner: the bet
-// (one stop for its three choices), "Sounds", PULL! and the About icon.
-const QRect Bet(136, 264, 97, 17);
-const QRect Sounds(41, 327, 89, 17);
-const QRect Pull(32, 280, 200, 50);
-const QRect AboutIcon(464, 344, 32, 32);
-const QRect WholeWindow(0, 0, 499, 380);
 
 void addDesktopRows()
 {
@@ -105,23 +98,23 @@ void KeyboardPlayTest::enterPullsFromEveryStopAndOpensAboutOnTheIcon()
     QVERIFY2(pulledBy(QStringLiteral("Return")), "Enter on the bet did not pull");
 
     GameProcess::typeKeys(window, {QStringLiteral("Tab")});
-    const QImage soundsBefore = game_->grab(Sounds);
+    const QImage soundsBefore = game_->grab(WindowLayout::Sounds);
     QVERIFY2(pulledBy(QStringLiteral("KP_Enter")), "keypad Enter on \"Sounds\" did not pull");
-    QCOMPARE(game_->grab(Sounds), soundsBefore); // still checked, still focused
+    QCOMPARE(game_->grab(WindowLayout::Sounds), soundsBefore); // still checked, still focused
 
     GameProcess::typeKeys(window, {QStringLiteral("Tab")});
     QVERIFY2(pulledBy(QStringLiteral("Return")), "Enter on PULL! did not pull");
 
     // On the About icon Enter opens the About window, and pulls nothing.
     GameProcess::typeKeys(window, {QStringLiteral("Tab")});
-    const QImage reels = game_->grab(GameProcess::ReelsArea);
+    const QImage reels = game_->grab(WindowLayout::Reels);
     GameProcess::typeKeys(window, {QStringLiteral("Return")});
     const QString about = game_->waitForDialog(5000);
     QVERIFY2(!about.isEmpty(), "Enter on the About icon opened no About window");
     // It stands over the reels; Space on its "Okay" closes it.
     GameProcess::typeKeys(about, {QStringLiteral("Tab"), QStringLiteral("space")});
     QTRY_VERIFY(game_->waitForDialog(0).isEmpty());
-    QCOMPARE(game_->grab(GameProcess::ReelsArea), reels);
+    QCOMPARE(game_->grab(WindowLayout::Reels), reels);
 }
 
 void KeyboardPlayTest::eachTabStopShowsOnItsControlAlone_data()
@@ -138,15 +131,18 @@ void KeyboardPlayTest::eachTabStopShowsOnItsControlAlone()
     if (QTest::currentTestFailed())
         return;
 
-    QImage shot = game_->grab(WholeWindow);
+    QImage shot = game_->grab(WindowLayout::Window);
     QVERIFY(!shot.isNull());
     // Round once, back to the bet, so that it too shows the focus a key
     // brought it.
+    // The Tab stops in their order: the bet (one stop for its three
+    // choices), "Sounds", PULL! and the About icon.
+    using namespace WindowLayout;
     const QList<QRect> stops{Bet, Sounds, Pull, AboutIcon, Bet};
     for (qsizetype stop = 1; stop < stops.size(); ++stop) {
         GameProcess::typeKeys(game_->window(), {QStringLiteral("Tab")});
         QTest::qWait(100);
-        const QImage next = game_->grab(WholeWindow);
+        const QImage next = game_->grab(WindowLayout::Window);
         QVERIFY(!next.isNull());
         const QRegion changed = differences(shot, next);
         const QRect &to = stops[stop];

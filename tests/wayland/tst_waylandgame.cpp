@@ -1,6 +1,7 @@
 #include "GameProcess.h"
 #include "SwayDesktop.h"
 #include "WatchedPull.h"
+#include "WindowLayout.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -103,9 +104,9 @@ void WaylandGameTest::theWindowFloatsAtItsOwnSizeUnderItsNames()
     // faces, pixel for pixel.
     const QImage shown = shot();
     QVERIFY(!shown.isNull());
-    QCOMPARE(shown.copy(WatchedPull::PayTable), background_.copy(WatchedPull::PayTable));
+    QCOMPARE(shown.copy(WindowLayout::PayTable), background_.copy(WindowLayout::PayTable));
     const QImage startFace(QStringLiteral(QUORVELS_ART_DIR "/reel-start.png"));
-    QCOMPARE(shown.copy(GameProcess::ReelsArea), WatchedPull::reelsShowing(startFace, background_));
+    QCOMPARE(shown.copy(WindowLayout::Reels), WatchedPull::reelsShowing(startFace, background_));
 }
 
 void WaylandGameTest::enterPullsSpinsAndScores()
