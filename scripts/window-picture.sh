@@ -33,11 +33,12 @@ export DISPLAY=":$display"
 xdotool mousemove 0 0
 
 # Nothing of the desktop this runs from may change the window's looks: no
-# desktop theme, scale or font of the user's own. The test starts the game
-# the same way.
+# desktop theme or scale, and only the fonts the play command installs. The
+# test starts the game the same way.
 mkdir -p "$state/home"
 (cd "$source_dir/assets" &&
     exec env -i PATH="$PATH" HOME="$state/home" LANG=C.UTF-8 DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb \
+        FONTCONFIG_FILE="$source_dir/tests/e2e/window-picture-fonts.conf" \
         "$build/ui/quorvels") >"$state/game.log" 2>&1 &
 game_pid=$!
 

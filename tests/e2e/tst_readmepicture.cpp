@@ -29,8 +29,9 @@ QImage pixelsOf(QImage image)
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-// The environment the picture was made in: the test's X server and nothing
-// of any desktop's theme, scale or user fonts, as the script starts it.
+// The environment the picture was made in: the test's X server, nothing of
+// any desktop's theme or scale, and only the fonts the play command
+// installs, as the script starts it.
 QProcessEnvironment plainEnvironment(const QString &home)
 {
     const QProcessEnvironment outer = QProcessEnvironment::systemEnvironment();
@@ -40,6 +41,7 @@ QProcessEnvironment plainEnvironment(const QString &home)
     environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     environment.insert(QStringLiteral("DISPLAY"), outer.value(QStringLiteral("DISPLAY")));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("FONTCONFIG_FILE"), QStringLiteral(QUORVELS_PICTURE_FONTS));
     return environment;
 }
 
