@@ -32,6 +32,9 @@ PictureBox::PictureBox(Kind kind, QWidget *parent)
 
 void PictureBox::setPicture(const QPixmap &picture)
 {
+    // A picture that covers its whole box is drawn without the window's
+    // background under it, so a new reel frame repaints that box alone.
+    setAttribute(Qt::WA_OpaquePaintEvent, !picture.hasAlphaChannel());
     setPixmap(picture);
     resize(picture.deviceIndependentSize().toSize());
 }

@@ -4,42 +4,12 @@
 #include "FatalErrorReporter.h"
 #include "GifBlocks.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
 
 namespace {
-
-struct Reading {
-    QImage picture;
-    QString problem;
-};
-
-// Reads a whole GIF picture, or says why it cannot. A picture that must have
-// a known size is refused unread when it claims another.
-Reading readGif(const QString &name, QSize requiredSize = {})
-{
-    QFile file(name);
-    // A picture that only claims to be a GIF is as broken as a missing one,
-    // so the reader is told the format instead of guessing it from the bytes.
-    QImageReader reader(&file, "gif");
-    reader.setAutoDetectImageFormat(false);
-    if (!file.open(QIODevice::ReadOnly))
-        return {{}, file.errorString()};
-    // Qt would show the part of a cut-short picture that is there.
-    if (!gifIsWhole(file) || !file.seek(0))
-        return {{}, QStringLiteral("it is not a whole GIF picture")};
-    if (requiredSize.isValid() && reader.size() != requiredSize)
-        return {{}, QStringLiteral("it is %1 x %2 pixels instead of %3 x %4")
-                        .arg(reader.size().width())
-                        .arg(reader.size().height())
-                        .arg(requiredSize.width())
-                        .arg(requiredSize.height())};
-    QImage picture = reader.read();
-    if (picture.isNull())
-        return {{}, reader.errorString()};
-    return {picture, {}};
-}
 
 QString folder()
 {
@@ -56,7 +26,7 @@ PictureLoader::PictureLoader(FatalErrorReporter &fatal)
 std::optional<QPixmap> PictureLoader::load(std::string_view fileName, qreal devicePixelRatio) const
 {
     const QString name = QString::fromUtf8(fileName);
-    const Reading ordinary = readGif(name);
+    const Reading ordinary = read(name, 1);
     if (ordinary.picture.isNull()) {
         fatal_.reportFatal(QStringLiteral("The picture \"%1\" could not be loaded from the folder %2: %3.\n"
                                           "The game cannot go on without it and will close.")
@@ -65,14 +35,56 @@ std::optional<QPixmap> PictureLoader::load(std::string_view fileName, qreal devi
     }
     if (AssetFiles::wantsDoubleDensity(devicePixelRatio)) {
         const QString sharperName = QString::fromStdString(AssetFiles::doubleDensityName(fileName));
-        Reading sharper = readGif(sharperName, ordinary.picture.size() * 2);
-        if (!sharper.picture.isNull()) {
-            sharper.picture.setDevicePixelRatio(2);
-            return QPixmap::fromImage(sharper.picture);
-        }
+        const Reading sharper = read(sharperName, 2, ordinary.picture.size() * 2);
+        if (!sharper.picture.isNull())
+            return sharper.picture;
         warnOnce(sharperName, sharper.problem);
     }
-    return QPixmap::fromImage(ordinary.picture);
+    return ordinary.picture;
+}
+
+PictureLoader::Reading PictureLoader::read(const QString &name, int ratio, QSize requiredSize) const
+{
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, file.errorString()};
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {{}, file.errorString()};
+    const auto wrongSize = [&](QSize size) {
+        return QStringLiteral("it is %1 x %2 pixels instead of %3 x %4")
+            .arg(size.width())
+            .arg(size.height())
+            .arg(requiredSize.width())
+            .arg(requiredSize.height());
+    };
+
+    if (const auto known = decoded_.constFind(name); known != decoded_.cend() && known->bytes == bytes) {
+        if (requiredSize.isValid() && known->picture.size() != requiredSize)
+            return {{}, wrongSize(known->picture.size())};
+        return {known->picture, {}};
+    }
+
+    decoded_.remove(name);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    // Qt would show the part of a cut-short picture that is there.
+    if (!gifIsWhole(buffer) || !buffer.seek(0))
+        return {{}, QStringLiteral("it is not a whole GIF picture")};
+    // A picture that only claims to be a GIF is as broken as a missing one,
+    // so the reader is told the format instead of guessing it from the bytes.
+    QImageReader reader(&buffer, "gif");
+    reader.setAutoDetectImageFormat(false);
+    if (requiredSize.isValid() && reader.size() != requiredSize)
+        return {{}, wrongSize(reader.size())};
+    const QImage image = reader.read();
+    if (image.isNull())
+        return {{}, reader.errorString()};
+    QPixmap picture = QPixmap::fromImage(image);
+    picture.setDevicePixelRatio(ratio);
+    decoded_.insert(name, {bytes, picture});
+    return {picture, {}};
 }
 
 void PictureLoader::warnOnce(const QString &sharperName, const QString &problem) const

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QPixmap>
 #include <QSet>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -10,9 +13,11 @@
 class FatalErrorReporter;
 
 // Reads a picture from the current folder every time it is asked for one:
-// the files beside the game are the artwork, and nothing is cached. Each
-// picture may have a sharper one beside it for screens of twice the density
-// ("dovo@2x.gif" beside "dovo.gif").
+// the files beside the game are the artwork, and a file replaced while the
+// game runs shows at its next use. What is kept is only the work of decoding:
+// a file whose bytes are the ones decoded last time under its name is not
+// decoded again. Each picture may have a sharper one beside it for screens
+// of twice the density ("dovo@2x.gif" beside "dovo.gif").
 class PictureLoader {
 public:
     explicit PictureLoader(FatalErrorReporter &fatal);
@@ -25,9 +30,24 @@ public:
     std::optional<QPixmap> load(std::string_view fileName, qreal devicePixelRatio) const;
 
 private:
+    struct Reading {
+        QPixmap picture;
+        QString problem;
+    };
+    struct Decoded {
+        QByteArray bytes;
+        QPixmap picture;
+    };
+
+    // Reads a whole GIF picture drawn for screens of the given density, or
+    // says why it cannot. A picture that must have a known size is refused,
+    // undecoded, when it claims another.
+    Reading read(const QString &name, int ratio, QSize requiredSize = {}) const;
     void warnOnce(const QString &sharperName, const QString &problem) const;
 
     FatalErrorReporter &fatal_;
+    // For each file name, the bytes last decoded and what they showed.
+    mutable QHash<QString, Decoded> decoded_;
     // The sharper pictures already warned about.
     mutable QSet<QString> warned_;
 };

@@ -30,6 +30,8 @@ private Q_SLOTS:
     void damagedPictureIsReportedAndNothingChanges_data();
     void damagedPictureIsReportedAndNothingChanges();
     void pictureCutShortAnywhereIsRefused();
+    void fileReplacedBetweenFramesShowsAtTheNext_data();
+    void fileReplacedBetweenFramesShowsAtTheNext();
 
 private:
     struct Shown {
@@ -159,6 +161,51 @@ void DamagedPicturesTest::pictureCutShortAnywhereIsRefused()
                                 .arg(length).arg(whole.size())));
     }
     QCOMPARE(fatal_.messages.size(), whole.size());
+}
+
+void DamagedPicturesTest::fileReplacedBetweenFramesShowsAtTheNext_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("ordinary screen") << 1.0;
+    QTest::newRow("twice the density") << 2.0;
+}
+
+// The game keeps what it decoded only while the file's bytes stay the same:
+// a new picture under the name shows at the next frame, and a damaged one is
+// as fatal there as at the first.
+void DamagedPicturesTest::fileReplacedBetweenFramesShowsAtTheNext()
+{
+    QFETCH(qreal, ratio);
+    const auto fileFor = [ratio](std::string_view name) {
+        return ratio > 1 ? QString::fromStdString(AssetFiles::doubleDensityName(name)) : QString::fromLatin1(name);
+    };
+    PictureLoader loader(fatal_);
+    const auto frame = [&] { return loader.load(AssetFiles::Gruno, ratio); };
+
+    const auto gruno = frame();
+    QVERIFY(gruno);
+    QCOMPARE(frame()->toImage(), gruno->toImage());
+
+    const QString file = fileFor(AssetFiles::Gruno);
+    QVERIFY(QFile::remove(file));
+    QVERIFY(QFile::copy(fileFor(AssetFiles::Vorla), file));
+    const auto replaced = frame();
+    QVERIFY(replaced);
+    QCOMPARE(replaced->toImage(), QImage(fileFor(AssetFiles::Vorla)).convertToFormat(replaced->toImage().format()));
+    QCOMPARE(replaced->devicePixelRatio(), ratio);
+
+    QVERIFY(damageFile(file, Damage::CutInHalf));
+    const auto damaged = frame();
+    if (ratio > 1) {
+        // The sharper picture gives way to the ordinary one, which is whole.
+        QVERIFY(damaged);
+        QCOMPARE(damaged->devicePixelRatio(), 1.0);
+        QVERIFY(fatal_.messages.isEmpty());
+    } else {
+        QVERIFY(!damaged);
+        QCOMPARE(fatal_.messages.size(), 1);
+        QVERIFY(fatal_.messages.front().contains(QStringLiteral("\"gruno.gif\"")));
+    }
 }
 
 // The middle reel, as the stop would show the picture.
