@@ -33,7 +33,12 @@ struct Scratch {
     PictureLoader loader{fatal};
 };
 
-Scratch *scratch = nullptr;
+// Made once Qt is up, and gone (with its folder) when the run ends.
+Scratch &scratch()
+{
+    static Scratch made;
+    return made;
+}
 
 bool writeFile(const QString &path, const char *data, qsizetype size)
 {
@@ -44,7 +49,7 @@ bool writeFile(const QString &path, const char *data, qsizetype size)
 void show(const QString &path, qreal devicePixelRatio)
 {
     const std::string name = path.toStdString();
-    scratch->loader.load(name, devicePixelRatio);
+    scratch().loader.load(name, devicePixelRatio);
 }
 
 } // namespace
@@ -58,11 +63,10 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     static char *argv[] = {name, nullptr};
     static QGuiApplication application(argc, argv);
     qInstallMessageHandler(ignoreMessages);
-    scratch = new Scratch;
     QFile gruno(QStringLiteral(QUORVELS_ASSETS_DIR "/gruno.gif"));
-    if (!scratch->folder.isValid() || !gruno.open(QIODevice::ReadOnly))
+    if (!scratch().folder.isValid() || !gruno.open(QIODevice::ReadOnly))
         std::abort();
-    scratch->goodOrdinary = gruno.readAll();
+    scratch().goodOrdinary = gruno.readAll();
     return 0;
 }
 
@@ -70,13 +74,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const auto *bytes = reinterpret_cast<const char *>(data);
     const auto length = static_cast<qsizetype>(size);
-    if (!writeFile(scratch->ordinary, bytes, length))
+    if (!writeFile(scratch().ordinary, bytes, length))
         std::abort();
-    show(scratch->ordinary, 1);
+    show(scratch().ordinary, 1);
 
-    if (!writeFile(scratch->ordinary, scratch->goodOrdinary.constData(), scratch->goodOrdinary.size())
-        || !writeFile(scratch->sharper, bytes, length))
+    if (!writeFile(scratch().ordinary, scratch().goodOrdinary.constData(), scratch().goodOrdinary.size())
+        || !writeFile(scratch().sharper, bytes, length))
         std::abort();
-    show(scratch->ordinary, 2);
+    show(scratch().ordinary, 2);
     return 0;
 }

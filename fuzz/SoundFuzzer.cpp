@@ -43,25 +43,24 @@ private:
     bool reached_ = false;
 };
 
-QTemporaryDir *folder = nullptr;
+// Gone, with its folder, when the run ends.
+QTemporaryDir folder;
 std::string soundPath;
-SoundEnd *soundEnd = nullptr;
+SoundEnd soundEnd;
 
 void warningEndsTheSound(QtMsgType type, const QMessageLogContext &, const QString &)
 {
     if (type == QtWarningMsg)
-        soundEnd->reached();
+        soundEnd.reached();
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    folder = new QTemporaryDir;
-    if (!folder->isValid())
+    if (!folder.isValid())
         std::abort();
-    soundPath = folder->filePath(QStringLiteral("sound.wav")).toStdString();
-    soundEnd = new SoundEnd;
+    soundPath = folder.filePath(QStringLiteral("sound.wav")).toStdString();
     qInstallMessageHandler(warningEndsTheSound);
     return 0;
 }
@@ -79,8 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         SoundFile::read(soundPath, reason);
     }
     // A new player for every sound, as each warns about a file only once.
-    BackgroundSoundPlayer player(std::make_unique<AnyFormatOutput>([] { soundEnd->reached(); }));
+    BackgroundSoundPlayer player(std::make_unique<AnyFormatOutput>([] { soundEnd.reached(); }));
     player.play(soundPath);
-    soundEnd->await();
+    soundEnd.await();
     return 0;
 }
