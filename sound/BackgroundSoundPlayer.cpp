@@ -13,6 +13,7 @@ namespace {
 // How much is handed to the stream at a time, and so how soon a new sound
 // or the end of the game is noticed.
 constexpr int ChunksPerSecond = 100;
+static_assert(SoundFile::LowestSampleRate >= ChunksPerSecond, "a chunk holds at least a frame");
 // With no device to be had, a later sound tries again after this long, and
 // after twice as long at each failure after that, up to about a minute: a
 // game without sound asks the machine seldom, and a sound server's ALSA
@@ -26,7 +27,7 @@ constexpr auto PlayOutMargin = std::chrono::milliseconds(30);
 // Silence after each sound: a sound server behind ALSA's plugin may count
 // less still to be heard than it holds (PipeWire's pulse server by a few
 // hundred milliseconds), and closing would cut off the sound's end.
-constexpr int TrailingSilenceChunks = 30;
+constexpr std::size_t TrailingSilenceChunks = 30;
 
 } // namespace
 
@@ -98,7 +99,10 @@ void BackgroundSoundPlayer::playFile(const std::string &fileName)
     }
     if (!ensureOpen(sound->format))
         return;
-    const int chunkSamples = std::max(1, sound->format.sampleRate / ChunksPerSecond) * sound->format.channels;
+    // The reader has held the format to what a sound card plays, so a chunk
+    // is a few thousand samples at most.
+    const std::size_t chunkSamples =
+        std::size_t(sound->format.sampleRate / ChunksPerSecond) * std::size_t(sound->format.channels);
     if (!stream(fileName, sound->samples, chunkSamples))
         return;
 
@@ -115,17 +119,16 @@ void BackgroundSoundPlayer::playFile(const std::string &fileName)
 
 // Feeds the samples chunk by chunk; false if the sound ended early.
 bool BackgroundSoundPlayer::stream(const std::string &fileName, const std::vector<std::int16_t> &samples,
-                                   int chunkSamples)
+                                   std::size_t chunkSamples)
 {
-    const std::vector<std::int16_t> silence(std::size_t(chunkSamples), 0);
-    const std::size_t end = samples.size() + TrailingSilenceChunks * std::size_t(chunkSamples);
-    for (std::size_t at = 0; at < end; at += std::size_t(chunkSamples)) {
+    const std::vector<std::int16_t> silence(chunkSamples, 0);
+    const std::size_t end = samples.size() + TrailingSilenceChunks * chunkSamples;
+    for (std::size_t at = 0; at < end; at += chunkSamples) {
         if (interrupted()) {
             output_->drop();
             return false;
         }
-        const std::size_t length = at < samples.size() ? std::min(std::size_t(chunkSamples), samples.size() - at)
-                                                       : std::size_t(chunkSamples);
+        const std::size_t length = at < samples.size() ? std::min(chunkSamples, samples.size() - at) : chunkSamples;
         // While muted a sound still takes its time, so it starts and ends
         // as a heard one would.
         const std::span<const std::int16_t> chunk = muted_ || at >= samples.size()

@@ -41,7 +41,7 @@ private:
 
     void run();
     void playFile(const std::string &fileName);
-    bool stream(const std::string &fileName, const std::vector<std::int16_t> &samples, int chunkSamples);
+    bool stream(const std::string &fileName, const std::vector<std::int16_t> &samples, std::size_t chunkSamples);
     bool ensureOpen(const SoundFormat &format);
     void closeOutput();
     bool interrupted();

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <vector>
 
 namespace {
 
@@ -23,31 +22,38 @@ void append(QByteArray &bytes, T value)
 
 } // namespace
 
-QByteArray toneWav(double hertz, int milliseconds)
+QByteArray pcmWav(quint32 sampleRate, quint16 channels, const std::vector<qint16> &samples)
 {
-    const int count = int(qint64(SampleRate) * milliseconds / 1000);
-    const quint32 dataBytes = quint32(count) * 2;
-
+    const quint32 dataBytes = quint32(samples.size()) * 2;
+    const quint16 frameBytes = quint16(2 * channels);
     QByteArray bytes;
     bytes.append("RIFF");
     append<quint32>(bytes, 36 + dataBytes);
     bytes.append("WAVEfmt ");
     append<quint32>(bytes, 16);
     append<quint16>(bytes, 1); // PCM
-    append<quint16>(bytes, 1); // mono
-    append<quint32>(bytes, SampleRate);
-    append<quint32>(bytes, SampleRate * 2);
-    append<quint16>(bytes, 2);
+    append<quint16>(bytes, channels);
+    append<quint32>(bytes, sampleRate);
+    append<quint32>(bytes, sampleRate * frameBytes);
+    append<quint16>(bytes, frameBytes);
     append<quint16>(bytes, 16);
     bytes.append("data");
     append<quint32>(bytes, dataBytes);
+    for (const qint16 sample : samples)
+        append<qint16>(bytes, sample);
+    return bytes;
+}
+
+QByteArray toneWav(double hertz, int milliseconds)
+{
+    const int count = int(qint64(SampleRate) * milliseconds / 1000);
+    std::vector<qint16> samples(std::size_t(count), 0);
     for (int i = 0; i < count; ++i) {
         const double ramp = std::min({1.0, double(i) / RampSamples, double(count - 1 - i) / RampSamples});
         const double value = Amplitude * ramp * std::sin(2 * std::numbers::pi * hertz * i / SampleRate);
-        append<qint16>(bytes, qint16(std::lround(value)));
+        samples[std::size_t(i)] = qint16(std::lround(value));
     }
-
-    return bytes;
+    return pcmWav(SampleRate, 1, samples);
 }
 
 bool writeToneFile(const QString &path, double hertz, int milliseconds)

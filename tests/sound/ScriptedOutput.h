@@ -29,6 +29,7 @@ public:
         int writes = 0;
         int drops = 0;
         bool open = false;
+        SoundFormat format; // of the latest stream opened
         std::vector<std::int16_t> samples;
     };
 
@@ -55,6 +56,7 @@ public:
         if (script_.openFails)
             return false;
         format_ = format;
+        log_->seen_.format = format;
         ++log_->seen_.opens;
         log_->seen_.open = true;
         return true;

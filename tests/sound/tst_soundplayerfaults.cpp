@@ -1,9 +1,11 @@
 #include "BackgroundSoundPlayer.h"
 #include "ScriptedOutput.h"
+#include "SoundFile.h"
 #include "ToneFile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +30,11 @@ private Q_SLOTS:
     void quittingWhileASoundPlaysEndsIt();
     void withoutADeviceItAsksLessAndLessOften();
     void muteSilencesTheSoundInPlay();
+    void soundNoCardCouldPlayIsLeftOut_data();
+    void soundNoCardCouldPlayIsLeftOut();
+    void soundAtTheFormatBoundsPlays_data();
+    void soundAtTheFormatBoundsPlays();
+    void soundOfAMinutePlaysAndNoLonger();
 
 private:
     QTemporaryDir folder_;
@@ -45,6 +52,27 @@ constexpr int LongToneMs = 2000;
 // than the stalls it must keep from the window.
 constexpr int PromptMs = 100;
 constexpr int StreamWithinMs = 2000;
+// Reading a small file and refusing it takes a millisecond; this leaves
+// room for a busy machine.
+constexpr int RefusedWithinMs = 300;
+
+QByteArray fuzzedSound(const char *name)
+{
+    QFile file(QStringLiteral(QUORVELS_FUZZED_SOUNDS_DIR "/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A sound of silence, as long as a test needs, in any format a header can claim.
+QByteArray silence(quint32 sampleRate, quint16 channels, std::size_t frames)
+{
+    return pcmWav(sampleRate, channels, std::vector<qint16>(frames * channels, 0));
+}
+
+bool writeFile(const QString &name, const QByteArray &contents)
+{
+    QFile file(name);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(contents) == contents.size();
+}
 
 // How long the window's event loop stood still at most while `during` ran
 // and for `forMs` afterwards.
@@ -182,6 +210,97 @@ void SoundPlayerFaultsTest::muteSilencesTheSoundInPlay()
     QVERIFY(mutedFrom > 0 && samples.size() > mutedFrom);
     QVERIFY(std::any_of(samples.begin(), samples.begin() + 441 * 10, [](std::int16_t s) { return s != 0; }));
     QVERIFY(std::all_of(samples.begin() + qsizetype(mutedFrom), samples.end(), [](std::int16_t s) { return s == 0; }));
+}
+
+void SoundPlayerFaultsTest::soundNoCardCouldPlayIsLeftOut_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("reason");
+    const QString rateOutside = QStringLiteral("its sample rate is %1 Hz, where the game plays 8000 to 192000 Hz");
+    // Found by fuzzing the player: the chunk size overflowed an int; the
+    // chunk and silence buffers took half a gigabyte; a 98-byte file kept
+    // the player busy for seconds.
+    QTest::newRow("fuzzed: 1178529749 Hz, 256 channels")
+        << fuzzedSound("1178529749hz-256channels.wav") << rateOutside.arg(1178529749);
+    QTest::newRow("fuzzed: 200000000 Hz, 126 channels")
+        << fuzzedSound("200000000hz-126channels.wav") << rateOutside.arg(200000000);
+    QTest::newRow("fuzzed: 536915012 Hz") << fuzzedSound("536915012hz-mono.wav") << rateOutside.arg(536915012);
+    QTest::newRow("7999 Hz") << silence(7999, 1, 100) << rateOutside.arg(7999);
+    QTest::newRow("192001 Hz") << silence(192001, 1, 100) << rateOutside.arg(192001);
+    QTest::newRow("9 channels") << silence(44100, 9, 100)
+                                << QStringLiteral("it has 9 channels, where the game plays 1 to 8");
+}
+
+// A sound in a format no sound card plays is refused before anything is
+// sized from its header: it is never opened, it is told once like any
+// other bad sound, and the next sound plays.
+void SoundPlayerFaultsTest::soundNoCardCouldPlayIsLeftOut()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, reason);
+    const QString name = QStringLiteral("unplayable.wav");
+    QVERIFY(!contents.isEmpty());
+    QVERIFY(writeFile(name, contents));
+    const auto seen = std::make_shared<ScriptedOutput::Log>();
+    BackgroundSoundPlayer player(std::make_unique<ScriptedOutput>(ScriptedOutput::Script{}, seen));
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable(QStringLiteral("Cannot play the sound \"%1\" (%2); going on without it.")
+                                        .arg(name, reason)));
+
+    for (int time = 0; time < 2; ++time) {
+        player.play(name.toStdString());
+        QTest::qWait(RefusedWithinMs);
+    }
+    QCOMPARE(seen->seen().openTries, 0);
+
+    player.play(ToneName);
+    QTRY_VERIFY_WITH_TIMEOUT(seen->seen().samples.size() >= std::size_t(ToneSamples), StreamWithinMs);
+    QCOMPARE(seen->seen().format, (SoundFormat{44100, 1}));
+}
+
+void SoundPlayerFaultsTest::soundAtTheFormatBoundsPlays_data()
+{
+    QTest::addColumn<int>("sampleRate");
+    QTest::addColumn<int>("channels");
+    QTest::newRow("8000 Hz, mono") << SoundFile::LowestSampleRate << 1;
+    QTest::newRow("192000 Hz, 8 channels") << SoundFile::HighestSampleRate << SoundFile::MostChannels;
+}
+
+void SoundPlayerFaultsTest::soundAtTheFormatBoundsPlays()
+{
+    QFETCH(int, sampleRate);
+    QFETCH(int, channels);
+    const QString name = QStringLiteral("bound.wav");
+    const std::size_t frames = std::size_t(sampleRate) / 10;
+    std::vector<qint16> samples(frames * std::size_t(channels));
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = qint16(1 + i % 1000);
+    QVERIFY(writeFile(name, pcmWav(quint32(sampleRate), quint16(channels), samples)));
+    const auto seen = std::make_shared<ScriptedOutput::Log>();
+    BackgroundSoundPlayer player(std::make_unique<ScriptedOutput>(ScriptedOutput::Script{}, seen));
+
+    player.play(name.toStdString());
+    QTRY_COMPARE_WITH_TIMEOUT(seen->seen().closes, 1, StreamWithinMs);
+    const ScriptedOutput::Seen heard = seen->seen();
+    QCOMPARE(heard.format, (SoundFormat{sampleRate, channels}));
+    QVERIFY(heard.samples.size() >= samples.size());
+    QVERIFY(std::equal(samples.begin(), samples.end(), heard.samples.begin()));
+}
+
+// The length is bounded too, by what the file holds.
+void SoundPlayerFaultsTest::soundOfAMinutePlaysAndNoLonger()
+{
+    const int rate = SoundFile::LowestSampleRate;
+    const std::size_t minute = std::size_t(rate) * SoundFile::LongestSeconds;
+    QVERIFY(writeFile(QStringLiteral("minute.wav"), silence(quint32(rate), 1, minute)));
+    QVERIFY(writeFile(QStringLiteral("longer.wav"), silence(quint32(rate), 1, minute + 1)));
+
+    std::string reason;
+    const std::optional<SoundFile> aMinute = SoundFile::read("minute.wav", reason);
+    QVERIFY2(aMinute, reason.c_str());
+    QCOMPARE(aMinute->samples.size(), minute);
+    QVERIFY(!SoundFile::read("longer.wav", reason));
+    QCOMPARE(QString::fromStdString(reason), QStringLiteral("it lasts longer than 60 seconds, the most the game plays"));
 }
 
 QTEST_GUILESS_MAIN(SoundPlayerFaultsTest)

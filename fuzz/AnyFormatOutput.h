@@ -1,0 +1,33 @@
+#pragma once
+
+#include "AudioOutput.h"
+
+#include <functional>
+#include <numeric>
+
+// An output that takes any format at once, as ALSA's null device does, and
+// reads every sample it is handed, so that a sanitizer sees any read past a
+// buffer. It says when the player has handed over a whole sound.
+class AnyFormatOutput final : public AudioOutput {
+public:
+    explicit AnyFormatOutput(std::function<void()> handedOver) : handedOver_(std::move(handedOver)) {}
+
+    bool open(const SoundFormat &) override { return true; }
+    bool write(std::span<const std::int16_t> samples) override
+    {
+        sum_ = std::accumulate(samples.begin(), samples.end(), sum_);
+        return true;
+    }
+    std::chrono::milliseconds playOut() override
+    {
+        handedOver_();
+        return {};
+    }
+    void drop() override {}
+    void close() override {}
+    std::string error() const override { return {}; }
+
+private:
+    std::function<void()> handedOver_;
+    long long sum_ = 0;
+};
