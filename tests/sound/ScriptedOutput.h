@@ -25,6 +25,7 @@ public:
         // Every call to open, and those that opened.
         int openTries = 0;
         int opens = 0;
+        int closesBegun = 0;
         int closes = 0;
         int writes = 0;
         int drops = 0;
@@ -81,6 +82,10 @@ public:
     }
     void close() override
     {
+        {
+            const std::lock_guard lock(log_->mutex_);
+            ++log_->seen_.closesBegun;
+        }
         std::this_thread::sleep_for(script_.closeTakes);
         const std::lock_guard lock(log_->mutex_);
         ++log_->seen_.closes;

@@ -119,9 +119,10 @@ void SoundPlayerFaultsTest::playDuringACloseNeverStallsTheGame()
     const auto seen = std::make_shared<ScriptedOutput::Log>();
     BackgroundSoundPlayer player(std::make_unique<ScriptedOutput>(script, seen));
     player.play(ToneName);
-    // The sound has been played out and its stream is closing.
+    // The sound has been played out and its stream is closing; a play
+    // before that would go on in the same stream.
     QTRY_VERIFY_WITH_TIMEOUT(seen->seen().samples.size() >= std::size_t(ToneSamples), StreamWithinMs);
-    QTest::qWait(400);
+    QTRY_COMPARE_WITH_TIMEOUT(seen->seen().closesBegun, 1, StreamWithinMs);
     const std::size_t firstSound = seen->seen().samples.size();
 
     const qint64 stall = longestStall([&] { player.play(ToneName); }, 300);
