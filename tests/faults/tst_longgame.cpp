@@ -125,7 +125,6 @@ void LongGameTest::thousandsOfSpinsKeepMemoryFlatAndStopTheJackpotAtItsTop()
     QVERIFY(fatal_.messages.isEmpty());
     QCOMPARE(jackpot->text(), QStringLiteral("32767"));
     QVERIFY(afterWarmUp.residentKb > 0);
-    const qint64 growthKb = atEnd.residentKb - afterWarmUp.residentKb;
     qInfo("resident after %d spins: %lld KiB, after %d: %lld KiB", WarmUpSpins,
           afterWarmUp.residentKb, Spins, atEnd.residentKb);
 #ifdef __SANITIZE_ADDRESS__
@@ -133,6 +132,7 @@ void LongGameTest::thousandsOfSpinsKeepMemoryFlatAndStopTheJackpotAtItsTop()
     // resident size says nothing here; its leak checker watches this run.
     Q_UNUSED(ResidentGrowthLimitKb);
 #else
+    const qint64 growthKb = atEnd.residentKb - afterWarmUp.residentKb;
     QVERIFY2(growthKb <= ResidentGrowthLimitKb,
              qPrintable(QStringLiteral("resident memory grew by %1 KiB").arg(growthKb)));
 #endif
