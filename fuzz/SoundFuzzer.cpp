@@ -48,12 +48,6 @@ QTemporaryDir folder;
 std::string soundPath;
 SoundEnd soundEnd;
 
-void warningEndsTheSound(QtMsgType type, const QMessageLogContext &, const QString &)
-{
-    if (type == QtWarningMsg)
-        soundEnd.reached();
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -61,7 +55,6 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     if (!folder.isValid())
         std::abort();
     soundPath = folder.filePath(QStringLiteral("sound.wav")).toStdString();
-    qInstallMessageHandler(warningEndsTheSound);
     return 0;
 }
 
@@ -78,7 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         SoundFile::read(soundPath, reason);
     }
     // A new player for every sound, as each warns about a file only once.
-    BackgroundSoundPlayer player(std::make_unique<AnyFormatOutput>([] { soundEnd.reached(); }));
+    BackgroundSoundPlayer player(std::make_unique<AnyFormatOutput>([] { soundEnd.reached(); }),
+                                 [](const std::string &) { soundEnd.reached(); });
     player.play(soundPath);
     soundEnd.await();
     return 0;

@@ -2,7 +2,6 @@
 
 #include "SoundFile.h"
 
-#include <QtGlobal>
 
 #include <algorithm>
 #include <system_error>
@@ -31,8 +30,8 @@ constexpr std::size_t TrailingSilenceChunks = 30;
 
 } // namespace
 
-BackgroundSoundPlayer::BackgroundSoundPlayer(std::unique_ptr<AudioOutput> output)
-    : output_(std::move(output)), retryAfter_(FirstRetryAfter)
+BackgroundSoundPlayer::BackgroundSoundPlayer(std::unique_ptr<AudioOutput> output, SoundWarning warn)
+    : output_(std::move(output)), warn_(std::move(warn)), retryAfter_(FirstRetryAfter)
 {
 }
 
@@ -64,7 +63,7 @@ void BackgroundSoundPlayer::play(std::string_view fileName)
     try {
         thread_ = std::thread(&BackgroundSoundPlayer::run, this);
     } catch (const std::system_error &error) {
-        qWarning("No thread for the sounds (%s); the game goes on without sound.", error.what());
+        warn_(std::string("No thread for the sounds (") + error.what() + "); the game goes on without sound.");
     }
 }
 
@@ -160,7 +159,7 @@ bool BackgroundSoundPlayer::ensureOpen(const SoundFormat &format)
         noDeviceSince_ = Clock::now();
         if (!warnedNoDevice_) {
             warnedNoDevice_ = true;
-            qWarning("No audio device (%s); the game goes on without sound.", output_->error().c_str());
+            warn_("No audio device (" + output_->error() + "); the game goes on without sound.");
         }
         return false;
     }
@@ -187,6 +186,6 @@ bool BackgroundSoundPlayer::interrupted()
 void BackgroundSoundPlayer::warnAboutFile(const std::string &fileName, const std::string &reason)
 {
     if (warnedFiles_.insert(fileName).second) {
-        qWarning("Cannot play the sound \"%s\" (%s); going on without it.", fileName.c_str(), reason.c_str());
+        warn_("Cannot play the sound \"" + fileName + "\" (" + reason + "); going on without it.");
     }
 }

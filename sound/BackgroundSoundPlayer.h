@@ -2,6 +2,7 @@
 
 #include "AudioOutput.h"
 #include "SoundPlayer.h"
+#include "SoundWarning.h"
 
 #include <atomic>
 #include <chrono>
@@ -27,7 +28,7 @@
 // less often.
 class BackgroundSoundPlayer final : public SoundPlayer {
 public:
-    explicit BackgroundSoundPlayer(std::unique_ptr<AudioOutput> output);
+    BackgroundSoundPlayer(std::unique_ptr<AudioOutput> output, SoundWarning warn);
     // Ends any sound at once and waits for the thread to close its stream.
     ~BackgroundSoundPlayer() override;
     BackgroundSoundPlayer(const BackgroundSoundPlayer &) = delete;
@@ -48,6 +49,7 @@ private:
     void warnAboutFile(const std::string &fileName, const std::string &reason);
 
     std::unique_ptr<AudioOutput> output_;
+    SoundWarning warn_;
     std::atomic<bool> muted_ = false;
 
     // Shared with the sound thread.

@@ -3,7 +3,7 @@
 #include "AlsaOutput.h"
 #include "BackgroundSoundPlayer.h"
 
-std::unique_ptr<SoundPlayer> makeGameSoundPlayer()
+std::unique_ptr<SoundPlayer> makeGameSoundPlayer(SoundWarning warn)
 {
-    return std::make_unique<BackgroundSoundPlayer>(std::make_unique<AlsaOutput>());
+    return std::make_unique<BackgroundSoundPlayer>(std::make_unique<AlsaOutput>(), std::move(warn));
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "SoundPlayer.h"
+#include "SoundWarning.h"
 
 #include <memory>
 
-// The sound player the game plays with.
-std::unique_ptr<SoundPlayer> makeGameSoundPlayer();
+// The sound player the game plays with, telling warn what it must leave out.
+std::unique_ptr<SoundPlayer> makeGameSoundPlayer(SoundWarning warn);

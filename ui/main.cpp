@@ -2,6 +2,7 @@
 #include "DialogFatalErrorReporter.h"
 #include "MachineWindow.h"
 #include "GameSound.h"
+#include "SoundLog.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -41,7 +42,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvels.SlotMachine"));
 
     DialogFatalErrorReporter fatal;
-    auto *window = new MachineWindow(makeGameSoundPlayer(), fatal);
+    auto *window = new MachineWindow(makeGameSoundPlayer(logSoundWarning), fatal);
     window->show();
     return QApplication::exec();
 }

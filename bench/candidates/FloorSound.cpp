@@ -11,7 +11,7 @@ public:
 
 } // namespace
 
-std::unique_ptr<SoundPlayer> makeGameSoundPlayer()
+std::unique_ptr<SoundPlayer> makeGameSoundPlayer(SoundWarning)
 {
     return std::make_unique<SilentSoundPlayer>();
 }

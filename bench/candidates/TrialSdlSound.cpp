@@ -3,7 +3,7 @@
 #include "BackgroundSoundPlayer.h"
 #include "SdlOutput.h"
 
-std::unique_ptr<SoundPlayer> makeGameSoundPlayer()
+std::unique_ptr<SoundPlayer> makeGameSoundPlayer(SoundWarning warn)
 {
-    return std::make_unique<BackgroundSoundPlayer>(std::make_unique<SdlOutput>());
+    return std::make_unique<BackgroundSoundPlayer>(std::make_unique<SdlOutput>(), std::move(warn));
 }

@@ -2,14 +2,15 @@
 #include "AssetFolder.h"
 #include "Damage.h"
 #include "EvaluateResult.h"
-#include "MachineWindow.h"
 #include "GameProcess.h"
-#include "MachineState.h"
 #include "GameSound.h"
+#include "MachineState.h"
+#include "MachineWindow.h"
 #include "PictureBox.h"
-#include "RecordingFatalErrors.h"
 #include "Recording.h"
+#include "RecordingFatalErrors.h"
 #include "SinkRecorder.h"
+#include "SoundLog.h"
 #include "ToneFile.h"
 
 #include <QDir>
@@ -247,7 +248,7 @@ void DamagedSoundsTest::brokenWinSoundIsLeftOutOfEveryWin()
     QTest::failOnWarning(warning);
 
     RecordingFatalErrors fatal;
-    const std::unique_ptr<MachineWindow> window = std::make_unique<MachineWindow>(makeGameSoundPlayer(), fatal);
+    const std::unique_ptr<MachineWindow> window = std::make_unique<MachineWindow>(makeGameSoundPlayer(logSoundWarning), fatal);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));

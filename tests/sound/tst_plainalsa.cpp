@@ -1,5 +1,6 @@
 #include "GameSound.h"
 #include "Recording.h"
+#include "SoundLog.h"
 #include "ToneFile.h"
 
 #include <QDeadlineTimer>
@@ -82,7 +83,7 @@ void PlainAlsaTest::soundReachesTheDefaultDevice()
     const QString file = folder_.filePath(QStringLiteral("played.raw"));
     QFile::remove(file);
     {
-        const std::unique_ptr<SoundPlayer> player = makeGameSoundPlayer();
+        const std::unique_ptr<SoundPlayer> player = makeGameSoundPlayer(logSoundWarning);
         player->setMute(muted);
         player->play(ToneName);
         // The whole tone, then the player's trailing silence, at 2 bytes a

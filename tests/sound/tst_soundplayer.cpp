@@ -1,6 +1,7 @@
 #include "GameSound.h"
 #include "Recording.h"
 #include "SinkRecorder.h"
+#include "SoundLog.h"
 #include "SoundStreams.h"
 #include "ToneFile.h"
 
@@ -98,7 +99,7 @@ void SoundPlayerTest::initTestCase()
 void SoundPlayerTest::init()
 {
     QTest::failOnWarning(QRegularExpression(".*"));
-    player_ = makeGameSoundPlayer();
+    player_ = makeGameSoundPlayer(logSoundWarning);
 }
 
 void SoundPlayerTest::cleanup()

@@ -1,6 +1,7 @@
 #include "BackgroundSoundPlayer.h"
 #include "ScriptedOutput.h"
 #include "SoundFile.h"
+#include "SoundLog.h"
 #include "ToneFile.h"
 
 #include <QDir>
@@ -117,7 +118,7 @@ void SoundPlayerFaultsTest::playDuringACloseNeverStallsTheGame()
     ScriptedOutput::Script script;
     script.closeTakes = std::chrono::milliseconds(1000);
     const auto seen = std::make_shared<ScriptedOutput::Log>();
-    BackgroundSoundPlayer player(std::make_unique<ScriptedOutput>(script, seen));
+    BackgroundSoundPlayer player(std::make_unique<ScriptedOutput>(script, seen), logSoundWarning);
     player.play(ToneName);
     // The sound has been played out and its stream is closing; a play
     // before that would go on in the same stream.
@@ -138,7 +139,7 @@ void SoundPlayerFaultsTest::failedSoundClosesItsStreamAndTheNextOnePlays()
     ScriptedOutput::Script script;
     script.failingWrite = 3;
     const auto seen = std::make_shared<ScriptedOutput::Log>();
-    BackgroundSoundPlayer player(std::make_unique<ScriptedOutput>(script, seen));
+    BackgroundSoundPlayer player(std::make_unique<ScriptedOutput>(script, seen), logSoundWarning);
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Cannot play the sound \"tone.wav\""));
     player.play(ToneName);
@@ -161,7 +162,7 @@ void SoundPlayerFaultsTest::withoutADeviceItAsksLessAndLessOften()
     ScriptedOutput::Script script;
     script.openFails = true;
     const auto seen = std::make_shared<ScriptedOutput::Log>();
-    BackgroundSoundPlayer player(std::make_unique<ScriptedOutput>(script, seen));
+    BackgroundSoundPlayer player(std::make_unique<ScriptedOutput>(script, seen), logSoundWarning);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^No audio device"));
 
     QElapsedTimer clock;
@@ -184,7 +185,8 @@ void SoundPlayerFaultsTest::withoutADeviceItAsksLessAndLessOften()
 void SoundPlayerFaultsTest::quittingWhileASoundPlaysEndsIt()
 {
     const auto seen = std::make_shared<ScriptedOutput::Log>();
-    auto player = std::make_unique<BackgroundSoundPlayer>(std::make_unique<ScriptedOutput>(ScriptedOutput::Script{}, seen));
+    auto player = std::make_unique<BackgroundSoundPlayer>(
+        std::make_unique<ScriptedOutput>(ScriptedOutput::Script{}, seen), logSoundWarning);
     player->play(LongToneName);
     QTRY_VERIFY_WITH_TIMEOUT(seen->seen().writes > 10, StreamWithinMs);
     QElapsedTimer clock;
@@ -200,7 +202,7 @@ void SoundPlayerFaultsTest::quittingWhileASoundPlaysEndsIt()
 void SoundPlayerFaultsTest::muteSilencesTheSoundInPlay()
 {
     const auto seen = std::make_shared<ScriptedOutput::Log>();
-    BackgroundSoundPlayer player(std::make_unique<ScriptedOutput>(ScriptedOutput::Script{}, seen));
+    BackgroundSoundPlayer player(std::make_unique<ScriptedOutput>(ScriptedOutput::Script{}, seen), logSoundWarning);
     player.play(LongToneName);
     QTest::qWait(300);
     player.setMute(true);
@@ -243,7 +245,7 @@ void SoundPlayerFaultsTest::soundNoCardCouldPlayIsLeftOut()
     QVERIFY(!contents.isEmpty());
     QVERIFY(writeFile(name, contents));
     const auto seen = std::make_shared<ScriptedOutput::Log>();
-    BackgroundSoundPlayer player(std::make_unique<ScriptedOutput>(ScriptedOutput::Script{}, seen));
+    BackgroundSoundPlayer player(std::make_unique<ScriptedOutput>(ScriptedOutput::Script{}, seen), logSoundWarning);
     QTest::ignoreMessage(QtWarningMsg,
                          qPrintable(QStringLiteral("Cannot play the sound \"%1\" (%2); going on without it.")
                                         .arg(name, reason)));
@@ -278,7 +280,7 @@ void SoundPlayerFaultsTest::soundAtTheFormatBoundsPlays()
         samples[i] = qint16(1 + i % 1000);
     QVERIFY(writeFile(name, pcmWav(quint32(sampleRate), quint16(channels), samples)));
     const auto seen = std::make_shared<ScriptedOutput::Log>();
-    BackgroundSoundPlayer player(std::make_unique<ScriptedOutput>(ScriptedOutput::Script{}, seen));
+    BackgroundSoundPlayer player(std::make_unique<ScriptedOutput>(ScriptedOutput::Script{}, seen), logSoundWarning);
 
     player.play(name.toStdString());
     QTRY_COMPARE_WITH_TIMEOUT(seen->seen().closes, 1, StreamWithinMs);

@@ -1,4 +1,5 @@
 #include "GameSound.h"
+#include "SoundLog.h"
 #include "ToneFile.h"
 
 #include <QDir>
@@ -93,7 +94,7 @@ void SoundWithoutServerTest::noServerWarnsOnceAndKeepsQuiet()
     CapturedErrors errors(folder_.filePath("stderr.txt"));
     qint64 slowestPlayMs = 0;
     {
-        const std::unique_ptr<SoundPlayer> player = makeGameSoundPlayer();
+        const std::unique_ptr<SoundPlayer> player = makeGameSoundPlayer(logSoundWarning);
         for (int sound = 0; sound < 8; ++sound) {
             QElapsedTimer clock;
             clock.start();
