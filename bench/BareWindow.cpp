@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for the game's start-up: a Qt window of the game's size with
 // nothing in it, started and shown the way the game's window is.
 #include <QApplication>

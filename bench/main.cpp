@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Measures the game as a player runs it: started under an X server and a
 // sound server, watched and clicked from outside, never changed for it.
 #include "BenchSetup.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the game's start-up, idle and spin on a private X server (:71)
 # and a private PulseAudio server, stopping both afterwards:
 #   bench/run.sh BUILD_DIR [--rounds N] [--games N] [--spins N]

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Debian's hardening, for every build of the game and so for its package:
 # a stack protector, probes against stack clashes, control-flow protection
 # (IBT and shadow stacks), libc calls checked against the buffer sizes the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "AnyFormatOutput.h"
 #include "BackgroundSoundPlayer.h"
 #include "SoundFile.h"

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The `quorvels` command and the menu entry both start the game in its
 # folder of pictures and sounds, since the game reads them from the folder
 # it is started in. They name that folder and the program by their full

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building and playing the game need on Debian 12, and with
 # --tests what testing it needs on top; only what is missing. It never
 # removes a package and never brings a second sound server to a machine

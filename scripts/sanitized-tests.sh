@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the game and its tests with AddressSanitizer and
 # UndefinedBehaviorSanitizer in build-sanitize/ and runs every test there.
 # Any report fails the test that caused it.

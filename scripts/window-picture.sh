@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the README's picture of the game's window from the real game:
 #   scripts/window-picture.sh BUILD_DIR [PICTURE]
 # Starts a private X server (:72), starts BUILD_DIR/ui/quorvels there from

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "AssetFolder.h"
 #include "GameProcess.h"
 #include "SoundStreams.h"

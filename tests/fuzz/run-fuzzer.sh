@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes one file reader for a bounded time, starting from a scratch copy of
 # its seeds, so that nothing is written into the source tree. A crash, a
 # sanitizer's report, a leak, an input that takes over 10 s or an

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package afresh into PACKAGE_DIR, for the tests that
 # install and check it:
 #   cmake -DCPACK=... -DBUILD_DIR=... -DPACKAGE_DIR=... -P BuildPackage.cmake

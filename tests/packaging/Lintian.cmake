@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Debian's own package checker on the package in PACKAGE_DIR: any error or
 # warning fails, and so does any hardening tag, though lintian counts those
 # as information; other informational tags are shown and pass. Should the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The play command's build and a packager's build, on this machine made to
 # look like one that has only what `scripts/install-deps.sh` (no flag)
 # installs: pkg-config and CMake see the packages of that set-up and what

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built game carries Debian's hardening, as its package will:
 #   check-hardening.sh PROGRAM
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts a private PipeWire server with its PulseAudio server and WirePlumber,
 # whose default sink is a null sink named testsink, with PulseAudio clients
 # served on STATE_DIR/native (as by start-pulseaudio.sh), PipeWire's own

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts a private PulseAudio server whose only sink is a null sink named
 # testsink, listening on STATE_DIR/native, its process id in
 # STATE_DIR/server.pid: start-pulseaudio.sh STATE_DIR

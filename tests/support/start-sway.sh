@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts a private headless Wayland compositor (sway, drawing in memory) for
 # the Wayland tests: start-sway.sh STATE_DIR
 # Clients reach it through two links in STATE_DIR: WAYLAND_DISPLAY=STATE_DIR/wayland

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts a private X server for the window tests: start-xvfb.sh DISPLAY_NUMBER STATE_DIR
 set -euo pipefail
 number=$1

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Stops the GNOME Shell that start-gnome.sh started, and with it everything
 # in its session (Xwayland, both D-Bus daemons, what they started), and
 # removes its runtime folder: stop-gnome.sh STATE_DIR

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Stops every process that start-pipewire.sh started: stop-pipewire.sh STATE_DIR
 set -u
 state=$1

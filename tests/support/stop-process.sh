@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Ends a server that a start script left running and removes its pid file:
 # stop-process.sh PID_FILE COMMAND_NAME
 # Only while that process still runs COMMAND_NAME, should its number have

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Stops the compositor and the keyboard that start-sway.sh started and
 # removes the compositor's runtime folder: stop-sway.sh STATE_DIR
 set -u

@@ -1,3 +1,4 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Stops the X server that start-xvfb.sh started: stop-xvfb.sh STATE_DIR
 exec "$(dirname "$0")/stop-process.sh" "$1/xvfb.pid" Xvfb

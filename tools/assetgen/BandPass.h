@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // A band-pass filter: the usual two-pole, two-zero design with unit gain at

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws every picture and makes every sound of the game, into the source
 // tree given as the only argument. The same sources give the same bytes on
 // every run.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ReportWriters.h"
 
 void writeReport(const Report &report, OutputFormat format, std::ostream &out)
