@@ -22,6 +22,9 @@ struct BenchSetup {
     // own window with its art and labels but no sound.
     QString bareWindow;
     QString floorWindow;
+    // The least a spin's drawing costs: decoded reel pictures changing as
+    // the game's do, with nothing else.
+    QString floorSpin;
     QString assetsDir;
     QString logFile;
     QString sink;

@@ -44,6 +44,9 @@ constexpr double StopMs = 1500;
 constexpr double StopToleranceMs = 15;
 constexpr double SoundWithinMs = 30;
 constexpr double CpuTargetPercent = 3;
+constexpr double FloorSpinCpuRatio = 1.2;
+constexpr double FirstSoundAfterOthersMs = 10;
+constexpr double BareMemoryRatio = 1.3;
 constexpr double FirstFrameFromMs = 50;
 constexpr double FirstFrameToMs = 60;
 constexpr auto FirstFrameWithin = std::chrono::seconds(20);
@@ -61,7 +64,7 @@ SpinBench::SpinBench(const BenchSetup &setup, DisplayWatch &watch)
         soundLead_ = Recording::ofFirstChannel(sound.samples(), sound.channels()).firstSampleAtLeast(LoudLevel);
 }
 
-void SpinBench::run(int rounds, int pullsPerGame, ResultTable &results)
+void SpinBench::run(int rounds, int pullsPerGame, double bareMiB, ResultTable &results)
 {
     SinkRecorder tap(setup_.sink, SinkLatency);
     if (!tap.start() || !soundLead_) {
@@ -71,7 +74,14 @@ void SpinBench::run(int rounds, int pullsPerGame, ResultTable &results)
         return;
     }
     std::vector<Pulls> pulled(setup_.games.size());
+    Pulls floorSpin;
     for (int round = 1; round <= rounds; ++round) {
+        QTextStream(stdout) << "round " << round << ", floor spin" << Qt::endl;
+        if (!playOneGame({QStringLiteral("floor spin"), setup_.floorSpin}, pullsPerGame, tap, floorSpin)) {
+            results.addFailure(QStringLiteral("Spin, floor spin"), QString(),
+                               QStringLiteral("no window, or the reels never moved"));
+            return;
+        }
         for (std::size_t i = 0; i < setup_.games.size(); ++i) {
             QTextStream(stdout) << "round " << round << ", " << setup_.games[i].name << Qt::endl;
             if (!playOneGame(setup_.games[i], pullsPerGame, tap, pulled[i])) {
@@ -83,6 +93,7 @@ void SpinBench::run(int rounds, int pullsPerGame, ResultTable &results)
     }
     for (std::size_t i = 0; i < setup_.games.size(); ++i)
         report(setup_.games[i], i == 0, pulled[i], results);
+    reportAgainstFloors(pulled.front(), floorSpin, bareMiB, results);
 }
 
 bool SpinBench::playOneGame(const Contender &game, int pulls, SinkRecorder &tap, Pulls &pulled)
@@ -97,10 +108,13 @@ bool SpinBench::playOneGame(const Contender &game, int pulls, SinkRecorder &tap,
     watch_.watchUntil(*frame + QuietStart);
     const ProcessProbe probe(pid_t(played.processId()));
     game_ = &probe;
+    pulled.beforeFirstMiB.push_back(double(probe.residentBytes()) / (1024 * 1024));
     for (int pull = 0; pull < pulls; ++pull) {
         const auto spin = spinOnce(tap);
         if (!spin)
             return false;
+        if (pull == 0)
+            pulled.afterFirstMiB.push_back(double(probe.residentBytes()) / (1024 * 1024));
         (pull == 0 ? pulled.first : pulled.others).push_back(*spin);
     }
     game_ = nullptr;
@@ -166,6 +180,62 @@ void SpinBench::report(const Contender &game, bool checked, const Pulls &pulled,
             fewest = std::min(fewest, double(spin.animationFrames));
     add(QStringLiteral("animation frames shown"), QStringLiteral("%1 to %2").arg(FewestFrames).arg(MostFrames),
         frames, fewest >= FewestFrames && worst <= MostFrames);
+}
+
+// The game's CPU per spin against the floor spin's, its first pull's sound
+// against the others', and its memory before and after the first pull
+// against the bare window's.
+void SpinBench::reportAgainstFloors(const Pulls &game, const Pulls &floorSpin, double bareMiB,
+                                    ResultTable &results) const
+{
+    const auto cpuOf = [](const Pulls &pulled) {
+        std::vector<double> all;
+        for (const auto *spins : {&pulled.first, &pulled.others})
+            for (const Spin &spin : *spins)
+                all.push_back(spin.cpuPercent);
+        return median(all);
+    };
+    const double gameCpu = cpuOf(game);
+    const double floorCpu = cpuOf(floorSpin);
+    results.addFigure(QStringLiteral("Spin, floor spin: CPU from the click to the stop, % of a core (median of %1 pulls)")
+                          .arg(floorSpin.first.size() + floorSpin.others.size()),
+                      QString::number(floorCpu, 'f', 2));
+    results.addCheck(QStringLiteral("Spin, CPU per spin, game ÷ floor spin (medians)"),
+                     QStringLiteral("≤ %1×").arg(FloorSpinCpuRatio, 0, 'f', 1),
+                     QStringLiteral("%1 ÷ %2 % = %3×").arg(gameCpu, 0, 'f', 2).arg(floorCpu, 0, 'f', 2)
+                         .arg(gameCpu / floorCpu, 0, 'f', 2),
+                     gameCpu <= FloorSpinCpuRatio * floorCpu);
+
+    const auto heard = [](const std::vector<Spin> &spins) {
+        std::vector<double> ms;
+        for (const Spin &spin : spins)
+            if (spin.soundMs)
+                ms.push_back(spin.soundMs->second);
+        return ms;
+    };
+    const std::vector<double> first = heard(game.first);
+    const std::vector<double> others = heard(game.others);
+    if (first.size() == game.first.size() && others.size() == game.others.size()) {
+        const double worstFirst = *std::max_element(first.begin(), first.end());
+        const double othersP95 = percentile(others, 95);
+        results.addCheck(QStringLiteral("Spin, first pull's spin sound beside the others' p95"),
+                         QStringLiteral("≤ %1 ms later").arg(FirstSoundAfterOthersMs),
+                         QStringLiteral("%1 ms (worst) beside %2 ms: %3 ms later")
+                             .arg(worstFirst, 0, 'f', 1).arg(othersP95, 0, 'f', 1)
+                             .arg(worstFirst - othersP95, 0, 'f', 1),
+                         worstFirst - othersP95 <= FirstSoundAfterOthersMs);
+    }
+
+    if (bareMiB <= 0)
+        return;
+    const double before = median(game.beforeFirstMiB);
+    const double after = median(game.afterFirstMiB);
+    results.addCheck(QStringLiteral("Resident memory ÷ bare, a second after the first frame / after the first pull (medians)"),
+                     QStringLiteral("≤ %1× both").arg(BareMemoryRatio, 0, 'f', 1),
+                     QStringLiteral("%1 / %2 ÷ %3 MiB = %4× / %5×")
+                         .arg(before, 0, 'f', 1).arg(after, 0, 'f', 1).arg(bareMiB, 0, 'f', 1)
+                         .arg(before / bareMiB, 0, 'f', 2).arg(after / bareMiB, 0, 'f', 2),
+                     std::max(before, after) <= BareMemoryRatio * bareMiB);
 }
 
 std::optional<SpinBench::Spin> SpinBench::spinOnce(SinkRecorder &tap)

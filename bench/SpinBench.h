@@ -19,12 +19,15 @@ class SinkRecorder;
 // stop, when the spin sound reaches the sound server's output, and what the
 // game spends from the click to the stop. Each round starts every build of
 // the game afresh, in turn, and pulls a few times; the first pull of a
-// fresh game is reported apart from the others.
+// fresh game is reported apart from the others, with the game's memory
+// before and after it. The floor spin, clicked as often, gives the least a
+// spin's drawing costs.
 class SpinBench {
 public:
     SpinBench(const BenchSetup &setup, DisplayWatch &watch);
 
-    void run(int rounds, int pullsPerGame, ResultTable &results);
+    // bareMiB: the bare window's resident memory, which the game's is held to.
+    void run(int rounds, int pullsPerGame, double bareMiB, ResultTable &results);
 
 private:
     struct Spin {
@@ -40,9 +43,13 @@ private:
     struct Pulls {
         std::vector<Spin> first;
         std::vector<Spin> others;
+        // Resident memory at the quiet start and after the first pull.
+        std::vector<double> beforeFirstMiB;
+        std::vector<double> afterFirstMiB;
     };
     bool playOneGame(const Contender &game, int pulls, SinkRecorder &tap, Pulls &pulled);
     void report(const Contender &game, bool checked, const Pulls &pulled, ResultTable &results) const;
+    void reportAgainstFloors(const Pulls &game, const Pulls &floorSpin, double bareMiB, ResultTable &results) const;
     struct CpuSample {
         Instant at;
         std::chrono::nanoseconds spent;

@@ -44,7 +44,7 @@ bool StartupBench::startOnce(const QString &program, Start &start)
     return true;
 }
 
-void StartupBench::run(int rounds, ResultTable &results)
+double StartupBench::run(int rounds, ResultTable &results)
 {
     QTextStream out(stdout);
     std::vector<Contender> programs{{QStringLiteral("bare window"), setup_.bareWindow},
@@ -61,7 +61,7 @@ void StartupBench::run(int rounds, ResultTable &results)
             if (!startOnce(programs[i].program, start)) {
                 results.addFailure(QStringLiteral("Start-up"), QString(),
                                    QStringLiteral("the %1 showed no window").arg(programs[i].name));
-                return;
+                return 0;
             }
             line << QStringLiteral("%1 %2 ms (CPU %3 ms), %4 MiB")
                         .arg(programs[i].name)
@@ -108,4 +108,5 @@ void StartupBench::run(int rounds, ResultTable &results)
         compare(QStringLiteral("Resident memory"), starts[i].mib, floor.mib, QStringLiteral("floor"), FloorRatioTarget);
         compare(QStringLiteral("Resident memory"), starts[i].mib, bare.mib, QStringLiteral("bare"), BareRatioTarget);
     }
+    return median(bare.mib);
 }

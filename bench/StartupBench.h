@@ -18,7 +18,9 @@ class StartupBench {
 public:
     StartupBench(const BenchSetup &setup, DisplayWatch &watch);
 
-    void run(int rounds, ResultTable &results);
+    // Returns the bare window's median resident memory in MiB, or 0 if a
+    // program showed no window.
+    double run(int rounds, ResultTable &results);
 
 private:
     struct Start {

@@ -58,6 +58,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption floor(QStringLiteral("floor-window"),
                                    QStringLiteral("The game's window without sound, to compare with."),
                                    QStringLiteral("path"));
+    const QCommandLineOption floorSpin(QStringLiteral("floor-spin"),
+                                       QStringLiteral("The reels' animation alone, to compare a spin with."),
+                                       QStringLiteral("path"));
     const QCommandLineOption assets(QStringLiteral("assets"),
                                     QStringLiteral("The folder of pictures and sounds to start in."),
                                     QStringLiteral("folder"));
@@ -75,7 +78,7 @@ int main(int argc, char *argv[])
                                    QStringLiteral("count"), QStringLiteral("6"));
     const QCommandLineOption startupOnly(QStringLiteral("startup-only"),
                                          QStringLiteral("Measure start-up only, e.g. of a trial build."));
-    parser.addOptions({game, trial, bare, floor, assets, log, sink, rounds, games, spins, startupOnly});
+    parser.addOptions({game, trial, bare, floor, floorSpin, assets, log, sink, rounds, games, spins, startupOnly});
     parser.process(app);
     BenchSetup setup;
     setup.games.push_back({QStringLiteral("game (ALSA)"), parser.value(game)});
@@ -83,11 +86,12 @@ int main(int argc, char *argv[])
         setup.games.push_back({named.section(QLatin1Char('='), 0, 0), named.section(QLatin1Char('='), 1)});
     setup.bareWindow = parser.value(bare);
     setup.floorWindow = parser.value(floor);
+    setup.floorSpin = parser.value(floorSpin);
     setup.assetsDir = parser.value(assets);
     setup.logFile = parser.value(log);
     setup.sink = parser.value(sink);
     if (setup.game().program.isEmpty() || setup.bareWindow.isEmpty() || setup.floorWindow.isEmpty()
-        || setup.assetsDir.isEmpty())
+        || setup.floorSpin.isEmpty() || setup.assetsDir.isEmpty())
         parser.showHelp(EXIT_FAILURE);
 
     QTextStream out(stdout);
@@ -98,12 +102,12 @@ int main(int argc, char *argv[])
     }
 
     ResultTable results;
-    StartupBench(setup, watch).run(std::max(1, parser.value(rounds).toInt()), results);
+    const double bareMiB = StartupBench(setup, watch).run(std::max(1, parser.value(rounds).toInt()), results);
 
     if (!parser.isSet(startupOnly)) {
         measureIdle(setup, watch, results);
         SpinBench(setup, watch).run(std::max(1, parser.value(games).toInt()),
-                                    std::max(2, parser.value(spins).toInt()), results);
+                                    std::max(2, parser.value(spins).toInt()), bareMiB, results);
     }
 
     out << Qt::endl << results.markdown() << Qt::endl;

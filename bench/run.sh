@@ -4,7 +4,8 @@
 # and a private PulseAudio server, stopping both afterwards:
 #   bench/run.sh BUILD_DIR [--rounds N] [--games N] [--spins N]
 # The game is measured beside its trial builds (other ways to play its
-# sounds) and beside the floor window (its own window without sound).
+# sounds), beside the floor window (its own window without sound) and, for
+# a spin, beside the floor spin (the reels' animation alone).
 set -euo pipefail
 build=$(cd "$1" && pwd)
 shift
@@ -38,6 +39,7 @@ DISPLAY=":$display" QT_QPA_PLATFORM=xcb PULSE_SERVER="unix:$state/pulse/native" 
     "${trials[@]}" \
     --bare-window "$build/bench/bench_bare_window" \
     --floor-window "$build/bench/candidates/bench_floor_window" \
+    --floor-spin "$build/bench/bench_floor_spin" \
     --assets "$source_dir/assets" \
     --log "$state/programs.log" \
     "$@"

@@ -51,6 +51,20 @@ bool AlsaOutput::open(const SoundFormat &format)
     return true;
 }
 
+// Opening the default device reads ALSA's configuration and loads the sound
+// server's plugin and client library, which stay loaded after the close.
+// Nothing is configured, so no stream reaches the server and no silence is
+// taken in.
+void AlsaOutput::preload()
+{
+    snd_pcm_t *device = nullptr;
+    if (snd_pcm_open(&device, "default", SND_PCM_STREAM_PLAYBACK, 0) == 0)
+        snd_pcm_close(device);
+    else
+        // As after a failed open: the next try looks for a server afresh.
+        snd_config_update_free_global();
+}
+
 bool AlsaOutput::write(std::span<const std::int16_t> samples)
 {
     const auto channels = std::size_t(format_.channels);

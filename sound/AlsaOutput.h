@@ -9,7 +9,8 @@ typedef struct _snd_pcm snd_pcm_t;
 // A stream on ALSA's default device. On a desktop that is the sound
 // server's (PulseAudio or PipeWire, through their ALSA plugins), elsewhere
 // the sound card itself, so one path plays everywhere; libasound loads the
-// server's client library only when the first stream opens.
+// server's client library when the device is first opened, by preload() or
+// by the first stream.
 class AlsaOutput final : public AudioOutput {
 public:
     AlsaOutput();
@@ -18,6 +19,7 @@ public:
     AlsaOutput &operator=(const AlsaOutput &) = delete;
 
     bool open(const SoundFormat &format) override;
+    void preload() override;
     bool write(std::span<const std::int16_t> samples) override;
     std::chrono::milliseconds playOut() override;
     void drop() override;

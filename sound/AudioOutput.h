@@ -22,6 +22,10 @@ public:
     // Opens a stream for sounds of this format; false, with error() saying
     // why, if there is none to be had.
     virtual bool open(const SoundFormat &format) = 0;
+    // Loads what opening the first stream would load (the sound system's
+    // configuration and plugins), if anything, and leaves no stream open.
+    // A failure here is left for open() to find and report.
+    virtual void preload() = 0;
     // Hands samples over, waiting while the stream's buffer is full; false
     // if the stream failed.
     virtual bool write(std::span<const std::int16_t> samples) = 0;

@@ -60,22 +60,52 @@ void BackgroundSoundPlayer::play(std::string_view fileName)
         next_ = std::string(fileName);
     }
     wake_.notify_one();
+    if (const std::string problem = startThread(); !problem.empty())
+        warn_("No thread for the sounds (" + problem + "); the game goes on without sound.");
+}
+
+// Without a thread now, the first sound tries again and says why it fails.
+void BackgroundSoundPlayer::prepare()
+{
+    {
+        const std::lock_guard lock(mutex_);
+        preloadAsked_ = true;
+    }
+    wake_.notify_one();
+    startThread();
+}
+
+// Empty if the thread runs, else why it could not start.
+std::string BackgroundSoundPlayer::startThread()
+{
     if (thread_.joinable())
-        return;
+        return {};
     try {
         thread_ = std::thread(&BackgroundSoundPlayer::run, this);
     } catch (const std::system_error &error) {
-        warn_(std::string("No thread for the sounds (") + error.what() + "); the game goes on without sound.");
+        return error.what();
     }
+    return {};
 }
 
 void BackgroundSoundPlayer::run()
 {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return quit_ || next_; });
+        wake_.wait(lock, [this] { return quit_ || next_ || preloadAsked_; });
         if (quit_)
             break;
+        if (preloadAsked_) {
+            preloadAsked_ = false;
+            // A sound asked for meanwhile, or one played before, has loaded
+            // the same on its own.
+            if (!next_ && !openFormat_) {
+                lock.unlock();
+                output_->preload();
+                lock.lock();
+            }
+            continue;
+        }
         const std::string fileName = std::move(*next_);
         next_.reset();
         lock.unlock();

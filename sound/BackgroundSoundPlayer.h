@@ -19,9 +19,9 @@
 
 // The game's sound player. Everything that may wait (reading the file,
 // opening, feeding and closing the stream on the sound server) happens on a
-// thread of its own, started by the first sound; the window's thread only
-// leaves the name there. An idle player has no stream open and its thread
-// sleeps, as an open stream would take silence all the time.
+// thread of its own, started by prepare() or the first sound; the window's
+// thread only leaves the name there. An idle player has no stream open and
+// its thread sleeps, as an open stream would take silence all the time.
 //
 // One sound at a time: a new name ends the sound before it within a few
 // milliseconds. The file is read afresh at every play, so a replaced file
@@ -38,10 +38,12 @@ public:
 
     void setMute(bool muted) override;
     void play(std::string_view fileName) override;
+    void prepare() override;
 
 private:
     using Clock = std::chrono::steady_clock;
 
+    std::string startThread();
     void run();
     void playFile(const std::string &fileName);
     bool stream(const std::string &fileName, const std::vector<std::int16_t> &samples, std::size_t chunkSamples);
@@ -58,6 +60,7 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::optional<std::string> next_;
+    bool preloadAsked_ = false;
     bool quit_ = false;
     std::thread thread_;
 

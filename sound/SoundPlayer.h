@@ -15,4 +15,9 @@ public:
     virtual void setMute(bool muted) = 0;
     // fileName is a bare name, looked up in the current folder.
     virtual void play(std::string_view fileName) = 0;
+    // Loads ahead, without waiting for it, whatever the first sound would
+    // otherwise load before it is heard; plays nothing and opens no stream.
+    // Asked once the window shows, so the first pull sounds as soon as the
+    // others.
+    virtual void prepare() = 0;
 };

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <random>
 #include <string>
@@ -183,6 +184,12 @@ void MachineWindow::paintEvent(QPaintEvent *event)
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawLine(40, 160, 224, 160);
     painter.drawLine(40, 208, 224, 208);
+    // Once the first frame is out, the player loads what its first sound
+    // would otherwise wait for, on its own thread.
+    if (!soundPrepared_) {
+        soundPrepared_ = true;
+        QTimer::singleShot(0, this, [this] { sound_->prepare(); });
+    }
 }
 
 void MachineWindow::closeEvent(QCloseEvent *event)

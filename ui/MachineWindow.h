@@ -86,4 +86,5 @@ private:
     QtTimer stopperTimer_;
     SpinControl spin_;
     QPointer<AboutWindow> aboutWindow_;
+    bool soundPrepared_ = false;
 };

@@ -34,6 +34,9 @@ public:
 
     void setMute(bool muted) override;
     void play(std::string_view fileName) override;
+    // SDL's audio starts with the first sound, as it did when this player
+    // was the game's: on this thread, loading ahead would hold the window.
+    void prepare() override {}
 
 private:
     struct ChunkDeleter {

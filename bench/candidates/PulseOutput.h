@@ -13,6 +13,8 @@ public:
     ~PulseOutput() override;
 
     bool open(const SoundFormat &format) override;
+    // libpulse-simple is linked in and reads nothing ahead of a stream.
+    void preload() override {}
     bool write(std::span<const std::int16_t> samples) override;
     std::chrono::milliseconds playOut() override;
     void drop() override;

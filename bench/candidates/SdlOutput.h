@@ -12,6 +12,8 @@ public:
     ~SdlOutput() override;
 
     bool open(const SoundFormat &format) override;
+    // The trial as measured: SDL's audio starts with the first stream.
+    void preload() override {}
     bool write(std::span<const std::int16_t> samples) override;
     std::chrono::milliseconds playOut() override;
     void drop() override;

@@ -7,10 +7,13 @@
 
 #include <string>
 
-// Logs every mute change and every sound, marking sounds started while muted.
+// Logs every mute change and every sound, marking sounds started while
+// muted, and counts the requests to prepare apart from them, where a test
+// asks for that count.
 class RecordingSoundPlayer final : public SoundPlayer {
 public:
-    explicit RecordingSoundPlayer(EventLog &log) : log_(log) {}
+    explicit RecordingSoundPlayer(EventLog &log) : RecordingSoundPlayer(log, ownPrepares_) {}
+    RecordingSoundPlayer(EventLog &log, int &prepares) : log_(log), prepares_(prepares) {}
 
     void setMute(bool muted) override
     {
@@ -23,7 +26,11 @@ public:
         log_.add(std::string(muted_ ? "silent " : "play ") + std::string(fileName));
     }
 
+    void prepare() override { ++prepares_; }
+
 private:
     EventLog &log_;
+    int ownPrepares_ = 0;
+    int &prepares_;
     bool muted_ = false;
 };

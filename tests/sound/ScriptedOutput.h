@@ -27,6 +27,10 @@ public:
         // Every call to open, and those that opened.
         int openTries = 0;
         int opens = 0;
+        int preloads = 0;
+        // The threads the first preload and the latest open ran on.
+        std::thread::id preloadThread;
+        std::thread::id openThread;
         int closesBegun = 0;
         int closes = 0;
         int writes = 0;
@@ -56,6 +60,7 @@ public:
     {
         const std::lock_guard lock(log_->mutex_);
         ++log_->seen_.openTries;
+        log_->seen_.openThread = std::this_thread::get_id();
         if (script_.openFails)
             return false;
         format_ = format;
@@ -63,6 +68,12 @@ public:
         ++log_->seen_.opens;
         log_->seen_.open = true;
         return true;
+    }
+    void preload() override
+    {
+        const std::lock_guard lock(log_->mutex_);
+        if (log_->seen_.preloads++ == 0)
+            log_->seen_.preloadThread = std::this_thread::get_id();
     }
     bool write(std::span<const std::int16_t> samples) override
     {

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <thread>
 
 // The player's own work, over an output that records what it is asked and
 // fails or stalls on cue: what the window's thread may never wait for, and
@@ -28,6 +29,8 @@ private Q_SLOTS:
     void initTestCase();
     void init();
 
+    void preparingLoadsOnThePlayersThreadAndOpensNoStream_data();
+    void preparingLoadsOnThePlayersThreadAndOpensNoStream();
     void playDuringACloseNeverStallsTheGame();
     void failedSoundClosesItsStreamAndTheNextOnePlays();
     void quittingWhileASoundPlaysEndsIt();
@@ -110,6 +113,46 @@ void SoundPlayerFaultsTest::initTestCase()
 void SoundPlayerFaultsTest::init()
 {
     QTest::failOnWarning(QRegularExpression(".*"));
+}
+
+void SoundPlayerFaultsTest::preparingLoadsOnThePlayersThreadAndOpensNoStream_data()
+{
+    QTest::addColumn<bool>("deviceMissing");
+    QTest::newRow("a device") << false;
+    // Nothing is said until a sound is asked for, and that sound tries the
+    // device at once, as it would without the preparing.
+    QTest::newRow("no device") << true;
+}
+
+// Preparing loads on the player's own thread, never the window's, and
+// opens no stream: nothing is heard and no silence is taken in. The first
+// sound then plays on that same thread.
+void SoundPlayerFaultsTest::preparingLoadsOnThePlayersThreadAndOpensNoStream()
+{
+    QFETCH(bool, deviceMissing);
+    ScriptedOutput::Script script;
+    script.openFails = deviceMissing;
+    const auto seen = std::make_shared<ScriptedOutput::Log>();
+    BackgroundSoundPlayer player(std::make_unique<ScriptedOutput>(script, seen), logSoundWarning);
+
+    const qint64 stall = longestStall([&] { player.prepare(); }, 300);
+    QVERIFY2(stall < PromptMs, qPrintable(QString("the event loop stood still for %1 ms").arg(stall)));
+    const ScriptedOutput::Seen prepared = seen->seen();
+    QCOMPARE(prepared.preloads, 1);
+    QVERIFY(prepared.preloadThread != std::thread::id());
+    QVERIFY(prepared.preloadThread != std::this_thread::get_id());
+    QCOMPARE(prepared.openTries, 0);
+    QCOMPARE(prepared.writes, 0);
+    QVERIFY(!prepared.open);
+
+    if (deviceMissing)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^No audio device"));
+    player.play(ToneName);
+    QTRY_COMPARE_WITH_TIMEOUT(seen->seen().openTries, 1, StreamWithinMs);
+    QCOMPARE(seen->seen().openThread, prepared.preloadThread);
+    if (!deviceMissing)
+        QTRY_VERIFY_WITH_TIMEOUT(seen->seen().samples.size() >= std::size_t(ToneSamples), StreamWithinMs);
+    QCOMPARE(seen->seen().preloads, 1);
 }
 
 // Closing a stream waits for the server to take the last samples; a play

@@ -69,6 +69,7 @@ private Q_SLOTS:
     void controlsStandWhereTheyBelong_data();
     void controlsStandWhereTheyBelong();
     void startsReadyForTheFirstPull();
+    void soundIsPreparedOnceTheFirstFrameIsOut();
     void bothWindowsOpenCentredOnTheScreen();
     void tabGoesFromTheBetToSoundsPullAndAbout();
     void pullFacesAreReadAtEveryPressAndRelease();
@@ -90,6 +91,7 @@ private Q_SLOTS:
 private:
     std::unique_ptr<QTemporaryDir> folder_;
     EventLog sounds_;
+    int soundPrepares_ = 0;
     RecordingFatalErrors fatal_;
     QPointer<MachineWindow> window_;
 };
@@ -104,8 +106,9 @@ void WindowsTest::init()
         QVERIFY(QFile::copy(assets.filePath(name), folder_->filePath(name)));
     QVERIFY(QDir::setCurrent(folder_->path()));
     sounds_ = {};
+    soundPrepares_ = 0;
     fatal_.messages.clear();
-    window_ = new MachineWindow(std::make_unique<RecordingSoundPlayer>(sounds_), fatal_);
+    window_ = new MachineWindow(std::make_unique<RecordingSoundPlayer>(sounds_, soundPrepares_), fatal_);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_));
 }
@@ -237,6 +240,28 @@ void WindowsTest::startsReadyForTheFirstPull()
     QCOMPARE(window_->machine().jackpot, 50);
     for (const QTimer *timer : window_->findChildren<QTimer *>())
         QVERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
+}
+
+// The player loads ahead what its first sound needs, but never before the
+// window has shown itself, and only once.
+void WindowsTest::soundIsPreparedOnceTheFirstFrameIsOut()
+{
+    EventLog sounds;
+    int prepares = 0;
+    MachineWindow hidden(std::make_unique<RecordingSoundPlayer>(sounds, prepares), fatal_);
+    QTest::qWait(200);
+    QCOMPARE(prepares, 0);
+    hidden.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&hidden));
+    QTRY_COMPARE(prepares, 1);
+    hidden.repaint();
+    hidden.hide();
+    hidden.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&hidden));
+    QTest::qWait(200);
+    QCOMPARE(prepares, 1);
+    QVERIFY(sounds.entries.empty());
+    QCOMPARE(soundPrepares_, 1);
 }
 
 void WindowsTest::bothWindowsOpenCentredOnTheScreen()
