@@ -14,6 +14,8 @@ class AnyFormatOutput final : public AudioOutput {
 public:
     explicit AnyFormatOutput(std::function<void()> handedOver) : handedOver_(std::move(handedOver)) {}
 
+    // Nothing to load ahead: there is no device behind it.
+    void preload() override {}
     bool open(const SoundFormat &) override { return true; }
     bool write(std::span<const std::int16_t> samples) override
     {
