@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "GameProcess.h"
+#include "WindowLayout.h"
 
 #include <QColorSpace>
 #include <QDeadlineTimer>
@@ -21,7 +22,6 @@ private Q_SLOTS:
 
 namespace {
 
-const QRect WholeWindow(0, 0, 499, 380);
 constexpr int SettledWithinMs = 10000;
 
 // The pixels alone, as the screen has them and as the file has them.
@@ -51,10 +51,10 @@ QProcessEnvironment plainEnvironment(const QString &home)
 QImage settledWindow(const GameProcess &game)
 {
     const QDeadlineTimer deadline(SettledWithinMs);
-    QImage previous = pixelsOf(game.grab(WholeWindow));
+    QImage previous = pixelsOf(game.grab(WindowLayout::Window));
     while (!deadline.hasExpired()) {
         QTest::qWait(200);
-        QImage next = pixelsOf(game.grab(WholeWindow));
+        QImage next = pixelsOf(game.grab(WindowLayout::Window));
         if (!next.isNull() && next == previous)
             return next;
         previous = std::move(next);

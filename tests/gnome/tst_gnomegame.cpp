@@ -55,7 +55,7 @@ constexpr int AnswerStaysMs = 1000;
 
 const QString Title = QStringLiteral("The Quorvels Slot Machine");
 const QString DesktopEntry = QStringLiteral("org.quorvels.SlotMachine.desktop");
-const QSize ContentSize(499, 380);
+const QSize ContentSize = WindowLayout::Window.size();
 
 QString assetsFolder()
 {
