@@ -8,6 +8,7 @@
 #include "GameFonts.h"
 #include "PictureBox.h"
 #include "SoundPlayer.h"
+#include "TransparentLabel.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -202,7 +203,7 @@ void MachineWindow::closeEvent(QCloseEvent *event)
 
 QLabel *MachineWindow::makeLabel(const char *name, const QString &text, const QRect &box, const QFont &font)
 {
-    auto *label = new QLabel(text, this);
+    auto *label = new TransparentLabel(text, this);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(box);
     label->setFont(font);
