@@ -11,7 +11,51 @@
 #include <QFile>
 #include <QImageReader>
 
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
+
+// The whole of a file, or empty with the reason. The reels read three
+// pictures 20 times a second, so this is the plain open, size, read and
+// close, without a QFile's objects and buffers around them.
+QByteArray readWhole(const QString &name, QString &problem)
+{
+    const int file = ::open(QFile::encodeName(name).constData(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
+        problem = qt_error_string(errno);
+        return {};
+    }
+    struct stat status {};
+    QByteArray bytes;
+    if (::fstat(file, &status) == 0) {
+        // A byte more than the file holds, so a file that grew meanwhile
+        // is seen to be longer and read on.
+        bytes.resize(qsizetype(status.st_size) + 1);
+        qsizetype filled = 0;
+        for (;;) {
+            if (filled == bytes.size())
+                bytes.resize(2 * bytes.size());
+            const ssize_t got = ::read(file, bytes.data() + filled, std::size_t(bytes.size() - filled));
+            if (got > 0) {
+                filled += got;
+            } else if (got == 0) {
+                break;
+            } else if (errno != EINTR) {
+                problem = qt_error_string(errno);
+                break;
+            }
+        }
+        bytes.truncate(filled);
+    } else {
+        problem = qt_error_string(errno);
+    }
+    ::close(file);
+    return problem.isEmpty() ? bytes : QByteArray();
+}
 
 QString folder()
 {
@@ -47,12 +91,10 @@ std::optional<QPixmap> PictureLoader::load(std::string_view fileName, qreal devi
 
 PictureLoader::Reading PictureLoader::read(const QString &name, int ratio, QSize requiredSize) const
 {
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        return {{}, file.errorString()};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {{}, file.errorString()};
+    QString problem;
+    const QByteArray bytes = readWhole(name, problem);
+    if (!problem.isEmpty())
+        return {{}, problem};
     const auto wrongSize = [&](QSize size) {
         return QStringLiteral("it is %1 x %2 pixels instead of %3 x %4")
             .arg(size.width())
