@@ -4,6 +4,9 @@
 
 #include "AssetFiles.h"
 
+#include <QImageReader>
+#include <QPixmapCache>
+
 WindowArt::WindowArt(QString resource)
     : resource_(std::move(resource))
 {
@@ -28,7 +31,18 @@ QPixmap WindowArt::load(int ratio) const
 {
     const QString file = ratio == 1 ? resource_
                                     : QString::fromStdString(AssetFiles::doubleDensityName(resource_.toStdString()));
-    QPixmap picture(file, "PNG");
+    // The three reels start with the same picture: it is decoded once.
+    QPixmap picture;
+    if (QPixmapCache::find(file, &picture))
+        return picture;
+    // The art is PNG, which Qt reads itself. Told so, the reader leaves
+    // alone the image plugins it would otherwise load, one after another,
+    // to ask each whether it reads PNG too (SVG, JPEG and the rest, with
+    // their libraries).
+    QImageReader reader(file, "png");
+    reader.setAutoDetectImageFormat(false);
+    picture = QPixmap::fromImage(reader.read());
     picture.setDevicePixelRatio(ratio);
+    QPixmapCache::insert(file, picture);
     return picture;
 }
