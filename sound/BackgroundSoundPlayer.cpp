@@ -171,9 +171,12 @@ bool BackgroundSoundPlayer::stream(const std::string &fileName, const SoundFile 
         }
         if (at == end)
             return true;
-        // A new sound or the end of the game wakes the thread at once.
+        // A new sound or the end of the game wakes the thread at once. The
+        // output is asked before the lock is taken, so that play() never
+        // waits for the sound server.
+        const auto roomIn = output_->untilRoom();
         std::unique_lock lock(mutex_);
-        if (wake_.wait_for(lock, output_->untilRoom(), [this] { return quit_ || next_; })) {
+        if (wake_.wait_for(lock, roomIn, [this] { return quit_ || next_; })) {
             lock.unlock();
             output_->drop();
             return false;
