@@ -10,11 +10,16 @@
 
 namespace {
 
-// Each hand-over wakes the player's thread and the sound server's plugin
-// thread, so the buffer is large and refilled seldom: a spin sound takes
-// four or five hand-overs rather than a hundred and seventy. A new sound
-// still cuts in at once, as the buffer is dropped rather than played out.
+// Each hand-over wakes the player's thread, so the buffer is large and
+// refilled seldom: a spin sound takes five hand-overs rather than a hundred
+// and seventy. A new sound still cuts in at once, as the buffer is dropped
+// rather than played out.
 constexpr unsigned BufferMicroseconds = 500'000;
+// The server asks the plugin's thread for more at every period, and
+// PipeWire runs its whole graph at the shortest period any stream asks for,
+// up to its longest (about 43 ms): a longer period than its usual 21 ms
+// would slow every other program's sound and the start of ours.
+constexpr unsigned PeriodMicroseconds = 20'000;
 // What is still to play when the player comes back for more: room for a
 // busy machine to wake it late without the sound running dry.
 constexpr long LowWaterMilliseconds = 150;
@@ -40,14 +45,8 @@ bool AlsaOutput::open(const SoundFormat &format)
 {
     close();
     int result = snd_pcm_open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
-    if (result == 0) {
-        result = snd_pcm_set_params(pcm_, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED,
-                                    unsigned(format.channels), unsigned(format.sampleRate), 1,
-                                    BufferMicroseconds);
-    }
-    snd_pcm_uframes_t periodFrames = 0;
     if (result == 0)
-        result = snd_pcm_get_params(pcm_, &bufferFrames_, &periodFrames);
+        result = configure(format);
     if (result < 0) {
         error_ = snd_strerror(result);
         close();
@@ -59,6 +58,38 @@ bool AlsaOutput::open(const SoundFormat &format)
     }
     format_ = format;
     return true;
+}
+
+// Signed 16-bit samples at the sound's own rate (resampled by ALSA where a
+// bare card has another), with the buffer and period above. The stream
+// starts with the first samples handed over, as ALSA's default start
+// threshold is one frame. 0, or ALSA's error.
+int AlsaOutput::configure(const SoundFormat &format)
+{
+    snd_pcm_hw_params_t *params = nullptr;
+    snd_pcm_hw_params_alloca(&params);
+    unsigned bufferTime = BufferMicroseconds;
+    unsigned periodTime = PeriodMicroseconds;
+    int result = snd_pcm_hw_params_any(pcm_, params);
+    if (result >= 0)
+        result = snd_pcm_hw_params_set_rate_resample(pcm_, params, 1);
+    if (result >= 0)
+        result = snd_pcm_hw_params_set_access(pcm_, params, SND_PCM_ACCESS_RW_INTERLEAVED);
+    if (result >= 0)
+        result = snd_pcm_hw_params_set_format(pcm_, params, SND_PCM_FORMAT_S16);
+    if (result >= 0)
+        result = snd_pcm_hw_params_set_channels(pcm_, params, unsigned(format.channels));
+    if (result >= 0)
+        result = snd_pcm_hw_params_set_rate(pcm_, params, unsigned(format.sampleRate), 0);
+    if (result >= 0)
+        result = snd_pcm_hw_params_set_buffer_time_near(pcm_, params, &bufferTime, nullptr);
+    if (result >= 0)
+        result = snd_pcm_hw_params_set_period_time_near(pcm_, params, &periodTime, nullptr);
+    if (result >= 0)
+        result = snd_pcm_hw_params(pcm_, params);
+    if (result >= 0)
+        result = snd_pcm_hw_params_get_buffer_size(params, &bufferFrames_);
+    return std::min(result, 0);
 }
 
 // Opening the default device reads ALSA's configuration and loads the sound
@@ -89,10 +120,6 @@ std::optional<std::size_t> AlsaOutput::write(std::span<const std::int16_t> sampl
         error_ = snd_strerror(int(written));
         return std::nullopt;
     }
-    // A stream starts by itself only once its buffer is full; a shorter
-    // sound, or the start of one, must be started.
-    if (written > 0 && snd_pcm_state(pcm_) == SND_PCM_STATE_PREPARED)
-        snd_pcm_start(pcm_);
     return std::size_t(written) * channels;
 }
 

@@ -29,6 +29,8 @@ public:
     std::string error() const override;
 
 private:
+    int configure(const SoundFormat &format);
+
     snd_pcm_t *pcm_ = nullptr;
     SoundFormat format_;
     snd_pcm_uframes_t bufferFrames_ = 0;
