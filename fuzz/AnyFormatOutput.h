@@ -17,11 +17,13 @@ public:
     // Nothing to load ahead: there is no device behind it.
     void preload() override {}
     bool open(const SoundFormat &) override { return true; }
-    bool write(std::span<const std::int16_t> samples) override
+    // Its buffer is never full, so a sound is handed over in one go.
+    std::optional<std::size_t> write(std::span<const std::int16_t> samples) override
     {
         sum_ = std::accumulate(samples.begin(), samples.end(), sum_);
-        return true;
+        return samples.size();
     }
+    std::chrono::milliseconds untilRoom() override { return {}; }
     std::chrono::milliseconds playOut() override
     {
         handedOver_();

@@ -4,13 +4,25 @@
 
 #include <alsa/asoundlib.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <mutex>
 
 namespace {
 
-// Enough to ride out a busy machine, short enough that a new sound cuts in
-// at once.
-constexpr unsigned BufferMicroseconds = 40'000;
+// Each hand-over wakes the player's thread, so the buffer is large and
+// refilled seldom: a spin sound takes five hand-overs rather than a hundred
+// and seventy. A new sound still cuts in at once, as the buffer is dropped
+// rather than played out.
+constexpr unsigned BufferMicroseconds = 500'000;
+// The server asks the plugin's thread for more at every period, and
+// PipeWire runs its whole graph at the shortest period any stream asks for,
+// up to its longest (about 43 ms): a longer period than its usual 21 ms
+// would slow every other program's sound and the start of ours.
+constexpr unsigned PeriodMicroseconds = 20'000;
+// What is still to play when the player comes back for more: room for a
+// busy machine to wake it late without the sound running dry.
+constexpr long LowWaterMilliseconds = 150;
 
 // libasound prints its failures on standard error, about nine lines each
 // time a server is missing; the player says once what it needs to.
@@ -32,12 +44,9 @@ AlsaOutput::~AlsaOutput()
 bool AlsaOutput::open(const SoundFormat &format)
 {
     close();
-    int result = snd_pcm_open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, 0);
-    if (result == 0) {
-        result = snd_pcm_set_params(pcm_, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED,
-                                    unsigned(format.channels), unsigned(format.sampleRate), 1,
-                                    BufferMicroseconds);
-    }
+    int result = snd_pcm_open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
+    if (result == 0)
+        result = configure(format);
     if (result < 0) {
         error_ = snd_strerror(result);
         close();
@@ -49,6 +58,38 @@ bool AlsaOutput::open(const SoundFormat &format)
     }
     format_ = format;
     return true;
+}
+
+// Signed 16-bit samples at the sound's own rate (resampled by ALSA where a
+// bare card has another), with the buffer and period above. The stream
+// starts with the first samples handed over, as ALSA's default start
+// threshold is one frame. 0, or ALSA's error.
+int AlsaOutput::configure(const SoundFormat &format)
+{
+    snd_pcm_hw_params_t *params = nullptr;
+    snd_pcm_hw_params_alloca(&params);
+    unsigned bufferTime = BufferMicroseconds;
+    unsigned periodTime = PeriodMicroseconds;
+    int result = snd_pcm_hw_params_any(pcm_, params);
+    if (result >= 0)
+        result = snd_pcm_hw_params_set_rate_resample(pcm_, params, 1);
+    if (result >= 0)
+        result = snd_pcm_hw_params_set_access(pcm_, params, SND_PCM_ACCESS_RW_INTERLEAVED);
+    if (result >= 0)
+        result = snd_pcm_hw_params_set_format(pcm_, params, SND_PCM_FORMAT_S16);
+    if (result >= 0)
+        result = snd_pcm_hw_params_set_channels(pcm_, params, unsigned(format.channels));
+    if (result >= 0)
+        result = snd_pcm_hw_params_set_rate(pcm_, params, unsigned(format.sampleRate), 0);
+    if (result >= 0)
+        result = snd_pcm_hw_params_set_buffer_time_near(pcm_, params, &bufferTime, nullptr);
+    if (result >= 0)
+        result = snd_pcm_hw_params_set_period_time_near(pcm_, params, &periodTime, nullptr);
+    if (result >= 0)
+        result = snd_pcm_hw_params(pcm_, params);
+    if (result >= 0)
+        result = snd_pcm_hw_params_get_buffer_size(params, &bufferFrames_);
+    return std::min(result, 0);
 }
 
 // Opening the default device reads ALSA's configuration and loads the sound
@@ -65,30 +106,37 @@ void AlsaOutput::preload()
         snd_config_update_free_global();
 }
 
-bool AlsaOutput::write(std::span<const std::int16_t> samples)
+std::optional<std::size_t> AlsaOutput::write(std::span<const std::int16_t> samples)
 {
     const auto channels = std::size_t(format_.channels);
-    while (!samples.empty()) {
-        snd_pcm_sframes_t written = snd_pcm_writei(pcm_, samples.data(), samples.size() / channels);
-        // An underrun (a busy machine) or a suspend is recovered from; a
-        // lost server is not.
-        if (written < 0)
-            written = snd_pcm_recover(pcm_, int(written), 1);
-        if (written < 0) {
-            error_ = snd_strerror(int(written));
-            return false;
-        }
-        samples = samples.subspan(std::size_t(written) * channels);
+    snd_pcm_sframes_t written = snd_pcm_writei(pcm_, samples.data(), samples.size() / channels);
+    if (written == -EAGAIN)
+        return 0;
+    // An underrun (a busy machine) or a suspend is recovered from, and the
+    // samples go to the next hand-over; a lost server is not.
+    if (written < 0)
+        written = snd_pcm_recover(pcm_, int(written), 1);
+    if (written < 0) {
+        error_ = snd_strerror(int(written));
+        return std::nullopt;
     }
-    return true;
+    return std::size_t(written) * channels;
+}
+
+std::chrono::milliseconds AlsaOutput::untilRoom()
+{
+    const snd_pcm_sframes_t room = snd_pcm_avail_update(pcm_);
+    // A failed stream is left for the next hand-over to report.
+    if (room < 0)
+        return {};
+    const auto lowWaterFrames = snd_pcm_sframes_t(LowWaterMilliseconds) * format_.sampleRate / 1000;
+    const snd_pcm_sframes_t queued = snd_pcm_sframes_t(bufferFrames_) - room;
+    return std::chrono::milliseconds(std::max<snd_pcm_sframes_t>(queued - lowWaterFrames, 0) * 1000
+                                     / format_.sampleRate);
 }
 
 std::chrono::milliseconds AlsaOutput::playOut()
 {
-    // A stream starts by itself once its buffer is full; a shorter sound
-    // must be started.
-    if (snd_pcm_state(pcm_) == SND_PCM_STATE_PREPARED)
-        snd_pcm_start(pcm_);
     snd_pcm_sframes_t delay = 0;
     if (snd_pcm_delay(pcm_, &delay) < 0 || delay < 0)
         delay = 0;

@@ -5,6 +5,7 @@
 #include "AudioOutput.h"
 
 typedef struct _snd_pcm snd_pcm_t;
+typedef unsigned long snd_pcm_uframes_t;
 
 // A stream on ALSA's default device. On a desktop that is the sound
 // server's (PulseAudio or PipeWire, through their ALSA plugins), elsewhere
@@ -20,14 +21,18 @@ public:
 
     bool open(const SoundFormat &format) override;
     void preload() override;
-    bool write(std::span<const std::int16_t> samples) override;
+    std::optional<std::size_t> write(std::span<const std::int16_t> samples) override;
+    std::chrono::milliseconds untilRoom() override;
     std::chrono::milliseconds playOut() override;
     void drop() override;
     void close() override;
     std::string error() const override;
 
 private:
+    int configure(const SoundFormat &format);
+
     snd_pcm_t *pcm_ = nullptr;
     SoundFormat format_;
+    snd_pcm_uframes_t bufferFrames_ = 0;
     std::string error_;
 };

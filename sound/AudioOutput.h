@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -15,7 +16,9 @@ struct SoundFormat {
 };
 
 // One playback stream on the machine's sound system, driven from the sound
-// player's own thread: every call may wait for the sound server.
+// player's own thread. Opening, closing and loading may wait for the sound
+// server; handing samples over never waits, so the player sleeps on its own
+// terms between hand-overs and hears of a new sound at once.
 class AudioOutput {
 public:
     virtual ~AudioOutput() = default;
@@ -26,11 +29,16 @@ public:
     // configuration and plugins), if anything, and leaves no stream open.
     // A failure here is left for open() to find and report.
     virtual void preload() = 0;
-    // Hands samples over, waiting while the stream's buffer is full; false
-    // if the stream failed.
-    virtual bool write(std::span<const std::int16_t> samples) = 0;
-    // Starts what has been handed over if it has not started yet, and tells
-    // how long until the last of it has been heard.
+    // Hands over as many whole frames of the samples as the stream's buffer
+    // has room for now, without waiting, and starts the stream if it has
+    // not started. How many samples it took (none while the buffer is
+    // full), or nothing if the stream failed.
+    virtual std::optional<std::size_t> write(std::span<const std::int16_t> samples) = 0;
+    // How long until the buffer has room for a good share of it again, with
+    // enough still in it to ride out a late wake-up.
+    virtual std::chrono::milliseconds untilRoom() = 0;
+    // Tells how long until the last of what has been handed over has been
+    // heard.
     virtual std::chrono::milliseconds playOut() = 0;
     // Ends at once whatever has been handed over; the stream stays open.
     virtual void drop() = 0;

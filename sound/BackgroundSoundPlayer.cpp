@@ -4,17 +4,12 @@
 
 #include "SoundFile.h"
 
-
 #include <algorithm>
 #include <system_error>
 #include <vector>
 
 namespace {
 
-// How much is handed to the stream at a time, and so how soon a new sound
-// or the end of the game is noticed.
-constexpr int ChunksPerSecond = 100;
-static_assert(SoundFile::LowestSampleRate >= ChunksPerSecond, "a chunk holds at least a frame");
 // With no device to be had, a later sound tries again after this long, and
 // after twice as long at each failure after that, up to about a minute: a
 // game without sound asks the machine seldom, and a sound server's ALSA
@@ -28,7 +23,7 @@ constexpr auto PlayOutMargin = std::chrono::milliseconds(30);
 // Silence after each sound: a sound server behind ALSA's plugin may count
 // less still to be heard than it holds (PipeWire's pulse server by a few
 // hundred milliseconds), and closing would cut off the sound's end.
-constexpr std::size_t TrailingSilenceChunks = 30;
+constexpr int TrailingSilenceMilliseconds = 300;
 
 } // namespace
 
@@ -128,13 +123,7 @@ void BackgroundSoundPlayer::playFile(const std::string &fileName)
         closeOutput();
         return;
     }
-    if (!ensureOpen(sound->format))
-        return;
-    // The reader has held the format to what a sound card plays, so a chunk
-    // is a few thousand samples at most.
-    const std::size_t chunkSamples =
-        std::size_t(sound->format.sampleRate / ChunksPerSecond) * std::size_t(sound->format.channels);
-    if (!stream(fileName, sound->samples, chunkSamples))
+    if (!ensureOpen(sound->format) || !stream(fileName, *sound))
         return;
 
     const auto heardIn = output_->playOut() + PlayOutMargin;
@@ -148,40 +137,60 @@ void BackgroundSoundPlayer::playFile(const std::string &fileName)
     closeOutput();
 }
 
-// Feeds the samples chunk by chunk; false if the sound ended early.
-bool BackgroundSoundPlayer::stream(const std::string &fileName, const std::vector<std::int16_t> &samples,
-                                   std::size_t chunkSamples)
+// Keeps the stream's buffer full until the sound and the silence after it
+// have been handed over, sleeping in between until the buffer has room
+// again; a sound longer than the buffer is handed over in several goes.
+// False if the sound ended early.
+bool BackgroundSoundPlayer::stream(const std::string &fileName, const SoundFile &sound)
 {
-    const std::vector<std::int16_t> silence(chunkSamples, 0);
-    const std::size_t end = samples.size() + TrailingSilenceChunks * chunkSamples;
-    for (std::size_t at = 0; at < end; at += chunkSamples) {
-        if (interrupted()) {
+    // The reader has held the format to what a sound card plays, so this is
+    // a few hundred thousand samples at most. It stands in for the sound
+    // while muted, a block at a time.
+    const std::vector<std::int16_t> silence(std::size_t(sound.format.sampleRate) * TrailingSilenceMilliseconds / 1000
+                                            * std::size_t(sound.format.channels));
+    const std::size_t end = sound.samples.size() + silence.size();
+    std::size_t at = 0;
+    for (;;) {
+        while (at < end) {
+            // While muted a sound still takes its time, so it starts and
+            // ends as a heard one would.
+            const std::span<const std::int16_t> piece = muted_ || at >= sound.samples.size()
+                ? std::span(silence).first(std::min(silence.size(), end - at))
+                : std::span(sound.samples).subspan(at);
+            const std::optional<std::size_t> taken = output_->write(piece);
+            if (!taken) {
+                // A stream that failed is closed, never left open for good;
+                // the next sound opens a new one.
+                warnAboutFile(fileName, output_->error());
+                closeOutput();
+                return false;
+            }
+            at += *taken;
+            if (*taken < piece.size())
+                break;
+        }
+        if (at == end)
+            return true;
+        // A new sound or the end of the game wakes the thread at once. The
+        // output is asked before the lock is taken, so that play() never
+        // waits for the sound server.
+        const auto roomIn = output_->untilRoom();
+        std::unique_lock lock(mutex_);
+        if (wake_.wait_for(lock, roomIn, [this] { return quit_ || next_; })) {
+            lock.unlock();
             output_->drop();
             return false;
         }
-        const std::size_t length = at < samples.size() ? std::min(chunkSamples, samples.size() - at) : chunkSamples;
-        // While muted a sound still takes its time, so it starts and ends
-        // as a heard one would.
-        const std::span<const std::int16_t> chunk = muted_ || at >= samples.size()
-            ? std::span(silence).first(length)
-            : std::span(samples).subspan(at, length);
-        if (!output_->write(chunk)) {
-            // A stream that failed is closed, never left open for good; the
-            // next sound opens a new one.
-            warnAboutFile(fileName, output_->error());
-            closeOutput();
-            return false;
-        }
     }
-    return true;
 }
 
 bool BackgroundSoundPlayer::ensureOpen(const SoundFormat &format)
 {
-    if (openFormat_ == format) {
-        output_->drop();
+    // A stream still open was left by a sound cut short, which has dropped
+    // what it handed over; dropping again would cost the server's plugin
+    // another new stream.
+    if (openFormat_ == format)
         return true;
-    }
     closeOutput();
     if (noDeviceSince_ && Clock::now() - *noDeviceSince_ < retryAfter_)
         return false;
@@ -207,12 +216,6 @@ void BackgroundSoundPlayer::closeOutput()
         return;
     output_->close();
     openFormat_.reset();
-}
-
-bool BackgroundSoundPlayer::interrupted()
-{
-    const std::lock_guard lock(mutex_);
-    return quit_ || next_;
 }
 
 void BackgroundSoundPlayer::warnAboutFile(const std::string &fileName, const std::string &reason)

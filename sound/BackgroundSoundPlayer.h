@@ -17,14 +17,20 @@
 #include <thread>
 #include <vector>
 
+struct SoundFile;
+
 // The game's sound player. Everything that may wait (reading the file,
-// opening, feeding and closing the stream on the sound server) happens on a
-// thread of its own, started by prepare() or the first sound; the window's
-// thread only leaves the name there. An idle player has no stream open and
-// its thread sleeps, as an open stream would take silence all the time.
+// opening and closing the stream on the sound server, waiting for room in
+// its buffer) happens on a thread of its own, started by prepare() or the
+// first sound; the window's thread only leaves the name there. The thread
+// fills the stream's buffer and sleeps until it has room again, a few times
+// a second, and an idle player has no stream open and its thread sleeps, as
+// an open stream would take silence all the time.
 //
 // One sound at a time: a new name ends the sound before it within a few
-// milliseconds. The file is read afresh at every play, so a replaced file
+// milliseconds, as does the player's end. Muting silences what is handed
+// over from then on, so a sound muted while it plays goes quiet once what
+// its stream already holds has played. The file is read afresh at every play, so a replaced file
 // plays as it now is. A missing server is reported once; the player tries
 // again at a later sound, first after a couple of seconds, then less and
 // less often.
@@ -46,10 +52,9 @@ private:
     std::string startThread();
     void run();
     void playFile(const std::string &fileName);
-    bool stream(const std::string &fileName, const std::vector<std::int16_t> &samples, std::size_t chunkSamples);
+    bool stream(const std::string &fileName, const SoundFile &sound);
     bool ensureOpen(const SoundFormat &format);
     void closeOutput();
-    bool interrupted();
     void warnAboutFile(const std::string &fileName, const std::string &reason);
 
     std::unique_ptr<AudioOutput> output_;

@@ -34,6 +34,9 @@ private Q_SLOTS:
     void playDuringACloseNeverStallsTheGame();
     void failedSoundClosesItsStreamAndTheNextOnePlays();
     void quittingWhileASoundPlaysEndsIt();
+    void newSoundCutsInWhileThePlayerWaitsForRoom();
+    void soundPlaysWholeWhateverTheBuffer_data();
+    void soundPlaysWholeWhateverTheBuffer();
     void withoutADeviceItAsksLessAndLessOften();
     void muteSilencesTheSoundInPlay();
     void soundNoCardCouldPlayIsLeftOut_data();
@@ -54,6 +57,11 @@ constexpr int ToneMs = 300;
 constexpr int ToneSamples = 44100 * ToneMs / 1000;
 constexpr const char *LongToneName = "long.wav";
 constexpr int LongToneMs = 2000;
+// What the player hands over after every sound.
+constexpr int TrailingSilenceMs = 300;
+// A stream's buffer the player sleeps on for a long while once it is full.
+constexpr int BigBufferMs = 500;
+constexpr int BigBufferSamples = 44100 * BigBufferMs / 1000;
 // Far more than the player's own work takes on a busy machine, far less
 // than the stalls it must keep from the window.
 constexpr int PromptMs = 100;
@@ -225,15 +233,18 @@ void SoundPlayerFaultsTest::withoutADeviceItAsksLessAndLessOften()
     QCOMPARE_GE(triedAtMs[2] - triedAtMs[1], 3900);
 }
 
-// The game closing in the middle of a long sound: the player ends it within
-// a chunk and closes the stream, rather than playing it out first.
+// The game closing in the middle of a long sound, while the player sleeps
+// until the stream's buffer has room: the player ends the sound at once and
+// closes the stream, rather than playing out what the buffer holds first.
 void SoundPlayerFaultsTest::quittingWhileASoundPlaysEndsIt()
 {
+    ScriptedOutput::Script script;
+    script.buffer = std::chrono::milliseconds(BigBufferMs);
     const auto seen = std::make_shared<ScriptedOutput::Log>();
-    auto player = std::make_unique<BackgroundSoundPlayer>(
-        std::make_unique<ScriptedOutput>(ScriptedOutput::Script{}, seen), logSoundWarning);
+    auto player = std::make_unique<BackgroundSoundPlayer>(std::make_unique<ScriptedOutput>(script, seen),
+                                                          logSoundWarning);
     player->play(LongToneName);
-    QTRY_VERIFY_WITH_TIMEOUT(seen->seen().writes > 10, StreamWithinMs);
+    QTRY_VERIFY_WITH_TIMEOUT(seen->seen().samples.size() >= std::size_t(BigBufferSamples), StreamWithinMs);
     QElapsedTimer clock;
     clock.start();
     player.reset();
@@ -242,6 +253,77 @@ void SoundPlayerFaultsTest::quittingWhileASoundPlaysEndsIt()
     QVERIFY(!atTheEnd.open);
     QCOMPARE(atTheEnd.closes, 1);
     QVERIFY(atTheEnd.samples.size() < std::size_t(44100 * LongToneMs / 1000 / 2));
+}
+
+// The player sleeps while the stream's buffer is full; a new sound must
+// wake it and cut in at once, not once the buffer has room again.
+void SoundPlayerFaultsTest::newSoundCutsInWhileThePlayerWaitsForRoom()
+{
+    std::string reason;
+    const std::optional<SoundFile> tone = SoundFile::read(ToneName, reason);
+    QVERIFY2(tone, reason.c_str());
+    ScriptedOutput::Script script;
+    script.buffer = std::chrono::milliseconds(BigBufferMs);
+    const auto seen = std::make_shared<ScriptedOutput::Log>();
+    BackgroundSoundPlayer player(std::make_unique<ScriptedOutput>(script, seen), logSoundWarning);
+    player.play(LongToneName);
+    QTRY_VERIFY_WITH_TIMEOUT(seen->seen().samples.size() >= std::size_t(BigBufferSamples), StreamWithinMs);
+
+    const auto askedAt = std::chrono::steady_clock::now();
+    player.play(ToneName);
+    QTRY_VERIFY_WITH_TIMEOUT(seen->seen().drops > 0
+                                 && seen->seen().samples.size() >= seen->seen().droppedAfterSamples + tone->samples.size(),
+                             StreamWithinMs);
+    const ScriptedOutput::Seen cut = seen->seen();
+    const auto cutInMs = std::chrono::duration_cast<std::chrono::milliseconds>(cut.droppedAt - askedAt).count();
+    QVERIFY2(cutInMs < PromptMs, qPrintable(QString("the new sound cut in after %1 ms").arg(cutInMs)));
+    QCOMPARE(cut.opens, 1);
+    QVERIFY(std::equal(tone->samples.begin(), tone->samples.end(),
+                       cut.samples.begin() + qsizetype(cut.droppedAfterSamples)));
+}
+
+void SoundPlayerFaultsTest::soundPlaysWholeWhateverTheBuffer_data()
+{
+    QTest::addColumn<int>("bufferMs");
+    QTest::addColumn<bool>("muted");
+    // Refilled again and again, as the game's sounds are.
+    QTest::newRow("longer than the buffer") << 100 << false;
+    QTest::newRow("longer than the buffer, muted") << 100 << true;
+    QTest::newRow("handed over in one go") << LongToneMs * 2 << false;
+}
+
+// Every sample of the sound reaches the stream, or silence in its place
+// while muted, then the silence after it; the stream is closed only once all
+// of it has been heard.
+void SoundPlayerFaultsTest::soundPlaysWholeWhateverTheBuffer()
+{
+    QFETCH(int, bufferMs);
+    QFETCH(bool, muted);
+    std::string reason;
+    const std::optional<SoundFile> sound = SoundFile::read(LongToneName, reason);
+    QVERIFY2(sound, reason.c_str());
+    ScriptedOutput::Script script;
+    script.buffer = std::chrono::milliseconds(bufferMs);
+    const auto seen = std::make_shared<ScriptedOutput::Log>();
+    BackgroundSoundPlayer player(std::make_unique<ScriptedOutput>(script, seen), logSoundWarning);
+    player.setMute(muted);
+
+    QElapsedTimer clock;
+    clock.start();
+    player.play(LongToneName);
+    QTRY_COMPARE_WITH_TIMEOUT(seen->seen().closesBegun, 1, LongToneMs + StreamWithinMs);
+    const qint64 closedAfterMs = clock.elapsed();
+    const ScriptedOutput::Seen heard = seen->seen();
+    QCOMPARE_GE(closedAfterMs, LongToneMs + TrailingSilenceMs);
+    QCOMPARE(heard.drops, 0);
+    QCOMPARE_GE(heard.samples.size(), sound->samples.size() + std::size_t(44100 * TrailingSilenceMs / 1000));
+    const auto soundEnd = heard.samples.begin() + qsizetype(sound->samples.size());
+    const auto isSilent = [](std::int16_t sample) { return sample == 0; };
+    if (muted)
+        QVERIFY(std::all_of(heard.samples.begin(), soundEnd, isSilent));
+    else
+        QVERIFY(std::equal(sound->samples.begin(), sound->samples.end(), heard.samples.begin()));
+    QVERIFY(std::all_of(soundEnd, heard.samples.end(), isSilent));
 }
 
 void SoundPlayerFaultsTest::muteSilencesTheSoundInPlay()
