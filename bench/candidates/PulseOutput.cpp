@@ -31,14 +31,14 @@ bool PulseOutput::open(const SoundFormat &format)
     return true;
 }
 
-bool PulseOutput::write(std::span<const std::int16_t> samples)
+std::optional<std::size_t> PulseOutput::write(std::span<const std::int16_t> samples)
 {
     int result = 0;
     if (pa_simple_write(stream_, samples.data(), samples.size_bytes(), &result) < 0) {
         error_ = pa_strerror(result);
-        return false;
+        return std::nullopt;
     }
-    return true;
+    return samples.size();
 }
 
 std::chrono::milliseconds PulseOutput::playOut()

@@ -15,7 +15,10 @@ public:
     bool open(const SoundFormat &format) override;
     // libpulse-simple is linked in and reads nothing ahead of a stream.
     void preload() override {}
-    bool write(std::span<const std::int16_t> samples) override;
+    // libpulse-simple cannot say how much room there is: it takes every
+    // sample, waiting while the server takes them in.
+    std::optional<std::size_t> write(std::span<const std::int16_t> samples) override;
+    std::chrono::milliseconds untilRoom() override { return {}; }
     std::chrono::milliseconds playOut() override;
     void drop() override;
     void close() override;

@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-#include <thread>
+#include <algorithm>
 
 namespace {
 
@@ -45,26 +45,36 @@ bool SdlOutput::open(const SoundFormat &format)
     return true;
 }
 
-bool SdlOutput::write(std::span<const std::int16_t> samples)
+// The queue takes samples up to the amount kept ahead, as a buffer would.
+std::optional<std::size_t> SdlOutput::write(std::span<const std::int16_t> samples)
 {
-    const Uint32 bytesPerMs = Uint32(format_.sampleRate * format_.channels * 2 / 1000);
-    while (SDL_GetQueuedAudioSize(device_) > bytesPerMs * QueueAhead.count())
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    if (queued() > QueueAhead)
+        return 0;
     if (SDL_QueueAudio(device_, samples.data(), Uint32(samples.size_bytes())) < 0) {
         error_ = SDL_GetError();
-        return false;
+        return std::nullopt;
     }
     if (!started_) {
         SDL_PauseAudioDevice(device_, 0);
         started_ = true;
     }
-    return true;
+    return samples.size();
+}
+
+std::chrono::milliseconds SdlOutput::untilRoom()
+{
+    return std::max(queued() - QueueAhead, std::chrono::milliseconds(0));
 }
 
 std::chrono::milliseconds SdlOutput::playOut()
 {
+    return queued() + std::chrono::milliseconds(2 * BufferFrames * 1000 / format_.sampleRate);
+}
+
+std::chrono::milliseconds SdlOutput::queued() const
+{
     const Uint32 bytesPerMs = Uint32(format_.sampleRate * format_.channels * 2 / 1000);
-    return std::chrono::milliseconds(SDL_GetQueuedAudioSize(device_) / bytesPerMs + 2 * BufferFrames * 1000 / format_.sampleRate);
+    return std::chrono::milliseconds(SDL_GetQueuedAudioSize(device_) / bytesPerMs);
 }
 
 void SdlOutput::drop()

@@ -14,13 +14,17 @@ public:
     bool open(const SoundFormat &format) override;
     // The trial as measured: SDL's audio starts with the first stream.
     void preload() override {}
-    bool write(std::span<const std::int16_t> samples) override;
+    std::optional<std::size_t> write(std::span<const std::int16_t> samples) override;
+    std::chrono::milliseconds untilRoom() override;
     std::chrono::milliseconds playOut() override;
     void drop() override;
     void close() override;
     std::string error() const override;
 
 private:
+    // How much of the queue is still to be played.
+    std::chrono::milliseconds queued() const;
+
     std::uint32_t device_ = 0;
     bool started_ = false;
     SoundFormat format_;
