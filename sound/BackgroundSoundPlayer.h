@@ -30,10 +30,10 @@ struct SoundFile;
 // One sound at a time: a new name ends the sound before it within a few
 // milliseconds, as does the player's end. Muting silences what is handed
 // over from then on, so a sound muted while it plays goes quiet once what
-// its stream already holds has played. The file is read afresh at every play, so a replaced file
-// plays as it now is. A missing server is reported once; the player tries
-// again at a later sound, first after a couple of seconds, then less and
-// less often.
+// its stream already holds has played. The file is read afresh at every
+// play, so a replaced file plays as it now is. A missing server is reported
+// once; the player tries again at a later sound, first after a couple of
+// seconds, then less and less often.
 class BackgroundSoundPlayer final : public SoundPlayer {
 public:
     BackgroundSoundPlayer(std::unique_ptr<AudioOutput> output, SoundWarning warn);
