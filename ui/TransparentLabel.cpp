@@ -30,16 +30,20 @@ void TransparentLabel::changeEvent(QEvent *event)
     QLabel::changeEvent(event);
 }
 
-// Where the text's glyphs fall, measured again only when the text, the box
-// or the font changes. A label that wraps or breaks its text is drawn whole.
+// Where the text's glyphs fall, measured again only when the text, the box,
+// the way it is laid out or the font changes. A label that wraps or breaks
+// its text is drawn whole.
 QRect TransparentLabel::inkRect()
 {
     const QRect box = contentsRect();
-    if (measured_ && measuredText_ == text() && measuredBox_ == box)
+    const int flags = int(QStyle::visualAlignment(layoutDirection(), alignment()))
+        | (wordWrap() ? int(Qt::TextWordWrap) : 0);
+    if (measured_ && measuredText_ == text() && measuredBox_ == box && measuredFlags_ == flags)
         return ink_;
     measured_ = true;
     measuredText_ = text();
     measuredBox_ = box;
+    measuredFlags_ = flags;
     if (wordWrap() || measuredText_.contains(QLatin1Char('\n'))) {
         ink_ = rect();
         return ink_;
@@ -47,8 +51,7 @@ QRect TransparentLabel::inkRect()
     // The glyphs reach less far than their line, above all upwards, where
     // the reels end.
     const QFontMetrics metrics = fontMetrics();
-    const QRect line =
-        metrics.boundingRect(box, int(QStyle::visualAlignment(layoutDirection(), alignment())), measuredText_);
+    const QRect line = metrics.boundingRect(box, flags, measuredText_);
     ink_ = metrics.tightBoundingRect(measuredText_)
                .translated(line.left(), line.top() + metrics.ascent())
                .adjusted(-InkMargin, -InkMargin, InkMargin, InkMargin);

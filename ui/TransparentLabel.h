@@ -21,9 +21,10 @@ protected:
 private:
     QRect inkRect();
 
-    // The text and box the ink was last measured for.
+    // The text, box and layout flags the ink was last measured for.
     bool measured_ = false;
     QString measuredText_;
     QRect measuredBox_;
+    int measuredFlags_ = 0;
     QRect ink_;
 };
