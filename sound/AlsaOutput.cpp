@@ -129,7 +129,9 @@ std::chrono::milliseconds AlsaOutput::untilRoom()
     // A failed stream is left for the next hand-over to report.
     if (room < 0)
         return {};
-    const auto lowWaterFrames = snd_pcm_sframes_t(LowWaterMilliseconds) * format_.sampleRate / 1000;
+    // A card whose buffer is shorter than that is refilled at half.
+    const auto lowWaterFrames = std::min(snd_pcm_sframes_t(LowWaterMilliseconds) * format_.sampleRate / 1000,
+                                         snd_pcm_sframes_t(bufferFrames_ / 2));
     const snd_pcm_sframes_t queued = snd_pcm_sframes_t(bufferFrames_) - room;
     return std::chrono::milliseconds(std::max<snd_pcm_sframes_t>(queued - lowWaterFrames, 0) * 1000
                                      / format_.sampleRate);
