@@ -12,9 +12,10 @@ set -euo pipefail
 packages=(
     # building
     cmake g++ make pkg-config qt6-base-dev
-    # reading the sounds and playing them through ALSA's default device,
-    # which reaches PulseAudio, PipeWire or the sound card
-    libasound2-dev libsndfile1-dev
+    # reading the sounds and playing them through the desktop's sound
+    # server (PulseAudio, or PipeWire's PulseAudio server), or through
+    # ALSA's default device where no server answers
+    libpulse-dev libasound2-dev libsndfile1-dev
     # fonts close to the ones the windows were designed with
     fonts-liberation2 fonts-dejavu-core
     # Qt's Wayland platform, for a window of its own on a Wayland desktop

@@ -2,6 +2,8 @@
 
 #include "AlsaOutput.h"
 
+#include "StreamTiming.h"
+
 #include <alsa/asoundlib.h>
 
 #include <algorithm>
@@ -9,20 +11,6 @@
 #include <mutex>
 
 namespace {
-
-// Each hand-over wakes the player's thread, so the buffer is large and
-// refilled seldom: a spin sound takes five hand-overs rather than a hundred
-// and seventy. A new sound still cuts in at once, as the buffer is dropped
-// rather than played out.
-constexpr unsigned BufferMicroseconds = 500'000;
-// The server asks the plugin's thread for more at every period, and
-// PipeWire runs its whole graph at the shortest period any stream asks for,
-// up to its longest (about 43 ms): a longer period than its usual 21 ms
-// would slow every other program's sound and the start of ours.
-constexpr unsigned PeriodMicroseconds = 20'000;
-// What is still to play when the player comes back for more: room for a
-// busy machine to wake it late without the sound running dry.
-constexpr long LowWaterMilliseconds = 150;
 
 // libasound prints its failures on standard error, about nine lines each
 // time a server is missing; the player says once what it needs to.
@@ -68,8 +56,8 @@ int AlsaOutput::configure(const SoundFormat &format)
 {
     snd_pcm_hw_params_t *params = nullptr;
     snd_pcm_hw_params_alloca(&params);
-    unsigned bufferTime = BufferMicroseconds;
-    unsigned periodTime = PeriodMicroseconds;
+    auto bufferTime = unsigned(std::chrono::microseconds(StreamTiming::Buffer).count());
+    auto periodTime = unsigned(std::chrono::microseconds(StreamTiming::Period).count());
     int result = snd_pcm_hw_params_any(pcm_, params);
     if (result >= 0)
         result = snd_pcm_hw_params_set_rate_resample(pcm_, params, 1);
@@ -129,12 +117,8 @@ std::chrono::milliseconds AlsaOutput::untilRoom()
     // A failed stream is left for the next hand-over to report.
     if (room < 0)
         return {};
-    // A card whose buffer is shorter than that is refilled at half.
-    const auto lowWaterFrames = std::min(snd_pcm_sframes_t(LowWaterMilliseconds) * format_.sampleRate / 1000,
-                                         snd_pcm_sframes_t(bufferFrames_ / 2));
     const snd_pcm_sframes_t queued = snd_pcm_sframes_t(bufferFrames_) - room;
-    return std::chrono::milliseconds(std::max<snd_pcm_sframes_t>(queued - lowWaterFrames, 0) * 1000
-                                     / format_.sampleRate);
+    return StreamTiming::untilRoom(queued, std::int64_t(bufferFrames_), format_.sampleRate);
 }
 
 std::chrono::milliseconds AlsaOutput::playOut()

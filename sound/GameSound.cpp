@@ -2,10 +2,10 @@
 
 #include "GameSound.h"
 
-#include "AlsaOutput.h"
 #include "BackgroundSoundPlayer.h"
+#include "ServerOrDeviceOutput.h"
 
 std::unique_ptr<SoundPlayer> makeGameSoundPlayer(SoundWarning warn)
 {
-    return std::make_unique<BackgroundSoundPlayer>(std::make_unique<AlsaOutput>(), std::move(warn));
+    return std::make_unique<BackgroundSoundPlayer>(std::make_unique<ServerOrDeviceOutput>(), std::move(warn));
 }

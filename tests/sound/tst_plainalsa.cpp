@@ -70,6 +70,9 @@ void PlainAlsaTest::initTestCase()
                      .toUtf8());
     config.close();
     qputenv("ALSA_CONFIG_PATH", config.fileName().toLocal8Bit());
+    // Nor does a sound server answer the player here, whatever servers the
+    // surroundings run.
+    qputenv("PULSE_SERVER", "unix:" + folder_.filePath(QStringLiteral("no-server")).toLocal8Bit());
 }
 
 void PlainAlsaTest::soundReachesTheDefaultDevice_data()

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ServerOrDeviceOutput.h"
+
+bool ServerOrDeviceOutput::open(const SoundFormat &format)
+{
+    close();
+    if (server_.open(format))
+        open_ = &server_;
+    else if (device_.open(format))
+        open_ = &device_;
+    return open_ != nullptr;
+}
+
+void ServerOrDeviceOutput::preload()
+{
+    server_.preload();
+    if (!server_.connected())
+        device_.preload();
+}
+
+std::optional<std::size_t> ServerOrDeviceOutput::write(std::span<const std::int16_t> samples)
+{
+    return open_->write(samples);
+}
+
+std::chrono::milliseconds ServerOrDeviceOutput::untilRoom()
+{
+    return open_->untilRoom();
+}
+
+std::chrono::milliseconds ServerOrDeviceOutput::playOut()
+{
+    return open_->playOut();
+}
+
+void ServerOrDeviceOutput::drop()
+{
+    open_->drop();
+}
+
+void ServerOrDeviceOutput::close()
+{
+    if (open_)
+        open_->close();
+    open_ = nullptr;
+}
+
+std::string ServerOrDeviceOutput::error() const
+{
+    return open_ ? open_->error() : device_.error();
+}
