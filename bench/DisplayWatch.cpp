@@ -140,7 +140,7 @@ void DisplayWatch::handle(const xcb_generic_event_t &event, Instant at)
     }
     switch (type) {
     case XCB_MAP_NOTIFY:
-        noteMapped(reinterpret_cast<const xcb_map_notify_event_t &>(event).window);
+        noteMapped(reinterpret_cast<const xcb_map_notify_event_t &>(event).window, at);
         break;
     case XCB_UNMAP_NOTIFY:
         if (reinterpret_cast<const xcb_unmap_notify_event_t &>(event).window == window_)
@@ -157,13 +157,14 @@ void DisplayWatch::handle(const xcb_generic_event_t &event, Instant at)
     }
 }
 
-void DisplayWatch::noteMapped(xcb_window_t window)
+void DisplayWatch::noteMapped(xcb_window_t window, Instant at)
 {
     Owned<xcb_get_geometry_reply_t> geometry(
         xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
     if (!geometry || QSize(geometry->width, geometry->height) != wantedSize_)
         return;
     window_ = window;
+    mappedAt_ = at;
     windowOnRoot_ = QRect(geometry->x, geometry->y, geometry->width, geometry->height);
     drawings_.clear();
 }

@@ -40,6 +40,8 @@ public:
     // forgetting any window seen before, and returns the moment of that
     // first drawing; nothing if the deadline comes first.
     std::optional<Instant> waitForFirstFrame(QSize size, Instant deadline);
+    // When the server reported that window mapped, before its first drawing.
+    Instant mappedAt() const { return mappedAt_; }
     // Share of the watched window's pixels that are not black, as it is now.
     double shownShare();
 
@@ -58,7 +60,7 @@ public:
 private:
     bool setUp();
     void handle(const xcb_generic_event_t &event, Instant at);
-    void noteMapped(xcb_window_t window);
+    void noteMapped(xcb_window_t window, Instant at);
     void fakeInput(std::uint8_t type, std::uint8_t detail);
     void sync();
 
@@ -69,6 +71,7 @@ private:
 
     QSize wantedSize_;
     xcb_window_t window_ = 0;
+    Instant mappedAt_;
     QRect windowOnRoot_;
     std::vector<Drawing> drawings_;
     QPoint pointer_;

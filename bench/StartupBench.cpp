@@ -37,6 +37,7 @@ bool StartupBench::startOnce(const QString &program, Start &start)
         return false;
     const ProcessProbe probe(pid_t(launched.processId()));
     start.cpuMs = std::chrono::duration<double, std::milli>(probe.cpuTime()).count();
+    start.toMappedMs = millisecondsBetween(launched.startedAt(), watch_.mappedAt());
     start.toFirstFrameMs = millisecondsBetween(launched.startedAt(), *frame);
     watch_.watchUntil(*frame + SettleTime);
     start.residentMiB = double(probe.residentBytes()) / (1024 * 1024);
@@ -70,6 +71,7 @@ double StartupBench::run(int rounds, ResultTable &results)
                         .arg(start.residentMiB, 0, 'f', 1);
             if (round == 0)
                 continue;
+            starts[i].mappedMs.push_back(start.toMappedMs);
             starts[i].ms.push_back(start.toFirstFrameMs);
             starts[i].cpuMs.push_back(start.cpuMs);
             starts[i].mib.push_back(start.residentMiB);
@@ -82,9 +84,10 @@ double StartupBench::run(int rounds, ResultTable &results)
 
     const QString ofRounds = QStringLiteral(" (median of %1)").arg(rounds);
     for (std::size_t i = 0; i < programs.size(); ++i) {
-        results.addFigure(QStringLiteral("Start-up, %1: first frame, CPU, resident memory").arg(programs[i].name)
-                              + ofRounds,
-                          QStringLiteral("%1 ms, %2 ms, %3 MiB")
+        results.addFigure(QStringLiteral("Start-up, %1: window mapped, first frame, CPU, resident memory")
+                              .arg(programs[i].name) + ofRounds,
+                          QStringLiteral("%1 ms, %2 ms, %3 ms, %4 MiB")
+                              .arg(median(starts[i].mappedMs), 0, 'f', 1)
                               .arg(median(starts[i].ms), 0, 'f', 1)
                               .arg(median(starts[i].cpuMs), 0, 'f', 1)
                               .arg(median(starts[i].mib), 0, 'f', 1));
@@ -105,6 +108,8 @@ double StartupBench::run(int rounds, ResultTable &results)
         };
         compare(QStringLiteral("Start to first frame"), starts[i].ms, floor.ms, QStringLiteral("floor"), FloorRatioTarget);
         compare(QStringLiteral("Start to first frame"), starts[i].ms, bare.ms, QStringLiteral("bare"), BareRatioTarget);
+        compare(QStringLiteral("Start to mapped window"), starts[i].mappedMs, bare.mappedMs, QStringLiteral("bare"),
+                BareRatioTarget);
         compare(QStringLiteral("Resident memory"), starts[i].mib, floor.mib, QStringLiteral("floor"), FloorRatioTarget);
         compare(QStringLiteral("Resident memory"), starts[i].mib, bare.mib, QStringLiteral("bare"), BareRatioTarget);
     }

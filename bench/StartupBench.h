@@ -11,9 +11,9 @@ class ResultTable;
 
 // Start-up of the game and its trial builds against a bare Qt window of the
 // same size and the game's window without sound (the floor), started in
-// turn within one run: the time from making the process to the first
-// drawing into its window, the CPU time up to then, and the resident memory
-// a second after.
+// turn within one run: the time from making the process to its window's
+// mapping and to the first drawing into it, the CPU time up to then, and
+// the resident memory a second after.
 class StartupBench {
 public:
     StartupBench(const BenchSetup &setup, DisplayWatch &watch);
@@ -24,12 +24,14 @@ public:
 
 private:
     struct Start {
+        double toMappedMs = 0;
         double toFirstFrameMs = 0;
         double cpuMs = 0;
         double residentMiB = 0;
         double shownShare = 0;
     };
     struct Starts {
+        std::vector<double> mappedMs;
         std::vector<double> ms;
         std::vector<double> cpuMs;
         std::vector<double> mib;

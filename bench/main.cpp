@@ -81,7 +81,7 @@ int main(int argc, char *argv[])
     parser.addOptions({game, trial, bare, floor, floorSpin, assets, log, sink, rounds, games, spins, startupOnly});
     parser.process(app);
     BenchSetup setup;
-    setup.games.push_back({QStringLiteral("game (ALSA)"), parser.value(game)});
+    setup.games.push_back({QStringLiteral("game"), parser.value(game)});
     for (const QString &named : parser.values(trial))
         setup.games.push_back({named.section(QLatin1Char('='), 0, 0), named.section(QLatin1Char('='), 1)});
     setup.bareWindow = parser.value(bare);
