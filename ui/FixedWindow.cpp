@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
@@ -26,10 +27,18 @@ FixedWindow::FixedWindow(const QString &title, const QString &iconArt, const QSt
         setGeometry(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size, screen->availableGeometry()));
 }
 
-void FixedWindow::paintEvent(QPaintEvent *)
+// A rectangle at a time: under a clip of one rectangle Qt copies the
+// background's lines straight across, where through the whole region at
+// once (the window less its opaque pictures) it would blend it span by span,
+// spread over worker threads it starts for the purpose.
+void FixedWindow::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, background_.at(devicePixelRatioF()));
+    const QPixmap &background = background_.at(devicePixelRatioF());
+    for (const QRect &piece : event->region()) {
+        painter.setClipRect(piece);
+        painter.drawPixmap(0, 0, background);
+    }
 }
 
 void FixedWindow::changeEvent(QEvent *event)
