@@ -38,7 +38,10 @@ void PictureBox::setPicture(const QPixmap &picture)
     // background under it, so a new reel frame repaints that box alone.
     setAttribute(Qt::WA_OpaquePaintEvent, !picture.hasAlphaChannel());
     setPixmap(picture);
-    resize(picture.deviceIndependentSize().toSize());
+    // A resize, even to the same size, has Qt work out again which of the
+    // window's parts hide others; the reels change picture 60 times a second.
+    if (const QSize size = picture.deviceIndependentSize().toSize(); size != this->size())
+        resize(size);
 }
 
 void PictureBox::pushDown()

@@ -8,7 +8,6 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QImageReader>
 
 #include <cerrno>
@@ -19,22 +18,24 @@
 
 namespace {
 
-// The whole of a file, or empty with the reason. The reels read three
-// pictures 20 times a second, so this is the plain open, size, read and
-// close, without a QFile's objects and buffers around them.
-QByteArray readWhole(const QString &name, QString &problem)
+// Fills `bytes` with the whole of a file, or says why it cannot. The reels
+// read three pictures 20 times a second, so this is the plain open, size,
+// read and close, into a buffer that is used again, without a QFile's
+// objects and buffers around them.
+bool readWhole(const char *name, QByteArray &bytes, QString &problem)
 {
-    const int file = ::open(QFile::encodeName(name).constData(), O_RDONLY | O_CLOEXEC);
+    const int file = ::open(name, O_RDONLY | O_CLOEXEC);
     if (file < 0) {
         problem = qt_error_string(errno);
-        return {};
+        return false;
     }
     struct stat status {};
-    QByteArray bytes;
     if (::fstat(file, &status) == 0) {
-        // A byte more than the file holds, so a file that grew meanwhile
-        // is seen to be longer and read on.
-        bytes.resize(qsizetype(status.st_size) + 1);
+        // A byte more than the file holds, so that one read that stops at
+        // the size it had is its end, and a file that grew meanwhile is
+        // seen to be longer and read on to its end.
+        const qsizetype sizeSeen = qsizetype(status.st_size);
+        bytes.resize(sizeSeen + 1);
         qsizetype filled = 0;
         for (;;) {
             if (filled == bytes.size())
@@ -42,6 +43,8 @@ QByteArray readWhole(const QString &name, QString &problem)
             const ssize_t got = ::read(file, bytes.data() + filled, std::size_t(bytes.size() - filled));
             if (got > 0) {
                 filled += got;
+                if (filled == sizeSeen)
+                    break;
             } else if (got == 0) {
                 break;
             } else if (errno != EINTR) {
@@ -54,7 +57,7 @@ QByteArray readWhole(const QString &name, QString &problem)
         problem = qt_error_string(errno);
     }
     ::close(file);
-    return problem.isEmpty() ? bytes : QByteArray();
+    return problem.isEmpty();
 }
 
 QString folder()
@@ -71,30 +74,29 @@ PictureLoader::PictureLoader(FatalErrorReporter &fatal)
 
 std::optional<QPixmap> PictureLoader::load(std::string_view fileName, qreal devicePixelRatio) const
 {
-    const QString name = QString::fromUtf8(fileName);
-    const Reading ordinary = read(name, 1);
+    const Reading ordinary = read(std::string(fileName), 1);
     if (ordinary.picture.isNull()) {
         fatal_.reportFatal(QStringLiteral("The picture \"%1\" could not be loaded from the folder %2: %3.\n"
                                           "The game cannot go on without it and will close.")
-                               .arg(name, folder(), ordinary.problem));
+                               .arg(QString::fromUtf8(fileName), folder(), ordinary.problem));
         return std::nullopt;
     }
     if (AssetFiles::wantsDoubleDensity(devicePixelRatio)) {
-        const QString sharperName = QString::fromStdString(AssetFiles::doubleDensityName(fileName));
+        const std::string sharperName = AssetFiles::doubleDensityName(fileName);
         const Reading sharper = read(sharperName, 2, ordinary.picture.size() * 2);
         if (!sharper.picture.isNull())
             return sharper.picture;
-        warnOnce(sharperName, sharper.problem);
+        warnOnce(QString::fromStdString(sharperName), sharper.problem);
     }
     return ordinary.picture;
 }
 
-PictureLoader::Reading PictureLoader::read(const QString &name, int ratio, QSize requiredSize) const
+PictureLoader::Reading PictureLoader::read(const std::string &name, int ratio, QSize requiredSize) const
 {
     QString problem;
-    const QByteArray bytes = readWhole(name, problem);
-    if (!problem.isEmpty())
+    if (!readWhole(name.c_str(), readBuffer_, problem))
         return {{}, problem};
+    const QByteArray &bytes = readBuffer_;
     const auto wrongSize = [&](QSize size) {
         return QStringLiteral("it is %1 x %2 pixels instead of %3 x %4")
             .arg(size.width())
@@ -103,13 +105,13 @@ PictureLoader::Reading PictureLoader::read(const QString &name, int ratio, QSize
             .arg(requiredSize.height());
     };
 
-    if (const auto known = decoded_.constFind(name); known != decoded_.cend() && known->bytes == bytes) {
-        if (requiredSize.isValid() && known->picture.size() != requiredSize)
-            return {{}, wrongSize(known->picture.size())};
-        return {known->picture, {}};
+    if (const auto known = decoded_.find(name); known != decoded_.end() && known->second.bytes == bytes) {
+        if (requiredSize.isValid() && known->second.picture.size() != requiredSize)
+            return {{}, wrongSize(known->second.picture.size())};
+        return {known->second.picture, {}};
     }
 
-    decoded_.remove(name);
+    decoded_.erase(name);
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -127,7 +129,8 @@ PictureLoader::Reading PictureLoader::read(const QString &name, int ratio, QSize
         return {{}, reader.errorString()};
     QPixmap picture = QPixmap::fromImage(image);
     picture.setDevicePixelRatio(ratio);
-    decoded_.insert(name, {bytes, picture});
+    // A copy of its own, so the next read fills the buffer in place.
+    decoded_.insert_or_assign(name, Decoded{QByteArray(bytes.constData(), bytes.size()), picture});
     return {picture, {}};
 }
 

@@ -3,14 +3,15 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
 #include <QPixmap>
 #include <QSet>
 #include <QSize>
 #include <QString>
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 class FatalErrorReporter;
 
@@ -44,12 +45,14 @@ private:
     // Reads a whole GIF picture drawn for screens of the given density, or
     // says why it cannot. A picture that must have a known size is refused,
     // undecoded, when it claims another.
-    Reading read(const QString &name, int ratio, QSize requiredSize = {}) const;
+    Reading read(const std::string &name, int ratio, QSize requiredSize = {}) const;
     void warnOnce(const QString &sharperName, const QString &problem) const;
 
     FatalErrorReporter &fatal_;
     // For each file name, the bytes last decoded and what they showed.
-    mutable QHash<QString, Decoded> decoded_;
+    mutable std::unordered_map<std::string, Decoded> decoded_;
+    // Where each file is read to before it is compared with those bytes.
+    mutable QByteArray readBuffer_;
     // The sharper pictures already warned about.
     mutable QSet<QString> warned_;
 };
