@@ -56,6 +56,7 @@ bool PulseAudioOutput::connect()
     context_ = pa_context_new_with_proplist(pa_mainloop_get_api(loop_), ApplicationName, properties);
     pa_proplist_free(properties);
     if (!context_) {
+        foundNoServer_ = true;
         error_ = "the sound server's client library could not start";
         disconnect();
         return false;
@@ -63,7 +64,10 @@ bool PulseAudioOutput::connect()
     // Never starts a server: a desktop runs its own, or has none on purpose.
     const bool answered = pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0
         && waitUntil([this] { return !PA_CONTEXT_IS_GOOD(pa_context_get_state(context_)) || connected(); });
+    foundNoServer_ = false;
     if (!answered || !connected()) {
+        // What the library says when no server listens where it looked.
+        foundNoServer_ = pa_context_errno(context_) == PA_ERR_CONNECTIONREFUSED;
         keepServerError();
         disconnect();
         return false;

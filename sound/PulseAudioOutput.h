@@ -39,6 +39,9 @@ public:
 
     // Whether a server answered at the latest try.
     bool connected();
+    // Whether the latest try found no server at all, rather than one that
+    // failed or did not answer in time.
+    bool foundNoServer() const { return foundNoServer_; }
 
 private:
     bool connect();
@@ -56,4 +59,5 @@ private:
     std::size_t frameBytes_ = 0;
     std::size_t bufferBytes_ = 0;
     std::string error_;
+    bool foundNoServer_ = false;
 };

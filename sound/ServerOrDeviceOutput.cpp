@@ -7,7 +7,7 @@ bool ServerOrDeviceOutput::open(const SoundFormat &format)
     close();
     if (server_.open(format))
         open_ = &server_;
-    else if (device_.open(format))
+    else if (server_.foundNoServer() && device_.open(format))
         open_ = &device_;
     return open_ != nullptr;
 }
@@ -15,7 +15,7 @@ bool ServerOrDeviceOutput::open(const SoundFormat &format)
 void ServerOrDeviceOutput::preload()
 {
     server_.preload();
-    if (!server_.connected())
+    if (server_.foundNoServer())
         device_.preload();
 }
 
@@ -48,5 +48,7 @@ void ServerOrDeviceOutput::close()
 
 std::string ServerOrDeviceOutput::error() const
 {
-    return open_ ? open_->error() : device_.error();
+    if (open_)
+        return open_->error();
+    return server_.foundNoServer() ? device_.error() : server_.error();
 }

@@ -7,10 +7,13 @@
 #include "PulseAudioOutput.h"
 
 // The game's way to the speakers: the desktop's sound server where one
-// answers (PulseAudio, or PipeWire's PulseAudio server), and otherwise
+// runs (PulseAudio, or PipeWire's PulseAudio server), and where none does,
 // ALSA's default device: the sound card itself, or a server that only ALSA
 // reaches. Each stream looks afresh, so a server started or stopped while
-// the game runs is found or left at the next sound.
+// the game runs is found or left at the next sound. A server that is there
+// but fails, or does not answer in time, is not passed over for ALSA, whose
+// default device would most likely be that same server, through a plugin
+// that waits for it without end.
 class ServerOrDeviceOutput final : public AudioOutput {
 public:
     bool open(const SoundFormat &format) override;
@@ -21,7 +24,8 @@ public:
     std::chrono::milliseconds playOut() override;
     void drop() override;
     void close() override;
-    // Without any stream to be had, why ALSA's default device gave none.
+    // Without any stream to be had, why the server or, without one, ALSA's
+    // default device gave none.
     std::string error() const override;
 
 private:

@@ -11,13 +11,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cstring>
 #include <memory>
+#include <thread>
 
 // The game's sound player on a machine whose sound server is not running,
-// through the same path as ever (ALSA's default device, which a server's
-// plugin takes over only while that server runs).
+// so that it tries ALSA's default device (which a server's plugin takes
+// over only while that server runs), and with a server that never answers.
 class SoundWithoutServerTest : public QObject {
     Q_OBJECT
 
@@ -26,6 +31,7 @@ private Q_SLOTS:
     void init();
 
     void noServerWarnsOnceAndKeepsQuiet();
+    void serverThatNeverAnswersIsGivenUpAndTheGameCanQuit();
 
 private:
     QTemporaryDir folder_;
@@ -109,6 +115,46 @@ void SoundWithoutServerTest::noServerWarnsOnceAndKeepsQuiet()
     const QString written = errors.release();
     QVERIFY2(slowestPlayMs < PromptMs, qPrintable(QString("a play took %1 ms").arg(slowestPlayMs)));
     QVERIFY2(written.trimmed().isEmpty(), qPrintable("written on standard error:\n" + written));
+}
+
+// A server that takes the connection and then says nothing, as a stopped
+// one does: the player gives up on it in a few seconds and says so, and
+// the game can still quit. ALSA's default device is not tried, as its
+// plugin would wait for the same server without end.
+void SoundWithoutServerTest::serverThatNeverAnswersIsGivenUpAndTheGameCanQuit()
+{
+    const QByteArray socketPath = folder_.filePath("silent-server").toLocal8Bit();
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    QVERIFY(listener >= 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    QVERIFY(std::size_t(socketPath.size()) < sizeof(address.sun_path));
+    std::memcpy(address.sun_path, socketPath.constData(), std::size_t(socketPath.size()));
+    QVERIFY(::bind(listener, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0);
+    // Connections wait in the backlog and are never accepted.
+    QVERIFY(::listen(listener, 4) == 0);
+    const QByteArray otherServer = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", "unix:" + socketPath);
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^No audio device \\(the sound server did not answer\\)"));
+    auto player = makeGameSoundPlayer(logSoundWarning);
+    QElapsedTimer clock;
+    clock.start();
+    player->play(ToneName);
+    QVERIFY(clock.elapsed() < PromptMs);
+    // The player waits two seconds for an answer.
+    QTest::qWait(3000);
+    // Let go on a thread of its own, so that a player that waits without
+    // end fails the test instead of holding it.
+    const auto quit = std::make_shared<std::atomic<bool>>(false);
+    std::thread([quit, gone = std::move(player)]() mutable {
+        gone.reset();
+        *quit = true;
+    }).detach();
+    QTRY_VERIFY_WITH_TIMEOUT(*quit, 3000);
+
+    qputenv("PULSE_SERVER", otherServer);
+    ::close(listener);
 }
 
 QTEST_GUILESS_MAIN(SoundWithoutServerTest)
