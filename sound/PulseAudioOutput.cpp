@@ -104,8 +104,9 @@ bool PulseAudioOutput::open(const SoundFormat &format)
     close();
     if (!connect())
         return false;
-    const pa_sample_spec spec{PA_SAMPLE_S16NE, std::uint32_t(format.sampleRate), std::uint8_t(format.channels)};
-    if (!pa_sample_spec_valid(&spec)) {
+    const pa_sample_spec sampleFormat{PA_SAMPLE_S16NE, std::uint32_t(format.sampleRate),
+                                      std::uint8_t(format.channels)};
+    if (!pa_sample_spec_valid(&sampleFormat)) {
         error_ = "the sound server plays no such format";
         return false;
     }
@@ -113,14 +114,14 @@ bool PulseAudioOutput::open(const SoundFormat &format)
     pa_channel_map_init_extend(&channels, unsigned(format.channels), PA_CHANNEL_MAP_ALSA);
     pa_proplist *properties = pa_proplist_new();
     pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
-    stream_ = pa_stream_new_with_proplist(context_, "Game sounds", &spec, &channels, properties);
+    stream_ = pa_stream_new_with_proplist(context_, "Game sounds", &sampleFormat, &channels, properties);
     pa_proplist_free(properties);
     if (!stream_) {
         keepServerError();
         return false;
     }
-    const auto bytes = [&spec](std::chrono::milliseconds time) {
-        return std::uint32_t(pa_usec_to_bytes(pa_usec_t(std::chrono::microseconds(time).count()), &spec));
+    const auto bytes = [&sampleFormat](std::chrono::milliseconds time) {
+        return std::uint32_t(pa_usec_to_bytes(pa_usec_t(std::chrono::microseconds(time).count()), &sampleFormat));
     };
     pa_buffer_attr buffer;
     buffer.maxlength = std::uint32_t(-1);
@@ -140,20 +141,18 @@ bool PulseAudioOutput::open(const SoundFormat &format)
         return false;
     }
     format_ = format;
-    frameBytes_ = pa_frame_size(&spec);
     bufferBytes_ = pa_stream_get_buffer_attr(stream_)->tlength;
     return true;
 }
 
 std::optional<std::size_t> PulseAudioOutput::write(std::span<const std::int16_t> samples)
 {
-    readPending();
-    const std::size_t room = streamIsGood() ? pa_stream_writable_size(stream_) : std::size_t(-1);
-    if (room == std::size_t(-1)) {
+    const std::optional<std::size_t> room = roomNow();
+    if (!room) {
         keepServerError();
         return std::nullopt;
     }
-    const std::size_t bytes = std::min(room, samples.size_bytes()) / frameBytes_ * frameBytes_;
+    const std::size_t bytes = std::min(*room, samples.size_bytes()) / frameBytes() * frameBytes();
     if (bytes == 0)
         return 0;
     if (pa_stream_write(stream_, samples.data(), bytes, nullptr, 0, PA_SEEK_RELATIVE) < 0 || !sendAll()) {
@@ -163,18 +162,32 @@ std::optional<std::size_t> PulseAudioOutput::write(std::span<const std::int16_t>
     return bytes / sizeof(std::int16_t);
 }
 
+std::chrono::milliseconds PulseAudioOutput::untilRoom()
+{
+    const std::optional<std::size_t> room = roomNow();
+    // A failed stream is left for the next hand-over to report.
+    if (!room)
+        return {};
+    const std::size_t queued = bufferBytes_ - std::min(*room, bufferBytes_);
+    return StreamTiming::untilRoom(std::int64_t(queued / frameBytes()), std::int64_t(bufferBytes_ / frameBytes()),
+                                   format_.sampleRate);
+}
+
 // The room the server has asked for so far, read afresh: it asks at every
 // period, and what it asked for while the player slept waits in the socket.
-std::chrono::milliseconds PulseAudioOutput::untilRoom()
+// Nothing if the stream has failed.
+std::optional<std::size_t> PulseAudioOutput::roomNow()
 {
     readPending();
     const std::size_t room = streamIsGood() ? pa_stream_writable_size(stream_) : std::size_t(-1);
-    // A failed stream is left for the next hand-over to report.
     if (room == std::size_t(-1))
-        return {};
-    const std::size_t queued = bufferBytes_ - std::min(room, bufferBytes_);
-    return StreamTiming::untilRoom(std::int64_t(queued / frameBytes_), std::int64_t(bufferBytes_ / frameBytes_),
-                                   format_.sampleRate);
+        return std::nullopt;
+    return room;
+}
+
+std::size_t PulseAudioOutput::frameBytes() const
+{
+    return std::size_t(format_.channels) * sizeof(std::int16_t);
 }
 
 std::chrono::milliseconds PulseAudioOutput::playOut()

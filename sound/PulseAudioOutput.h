@@ -50,13 +50,14 @@ private:
     void readPending();
     bool sendAll();
     bool streamIsGood();
+    std::optional<std::size_t> roomNow();
+    std::size_t frameBytes() const;
     void keepServerError();
 
     pa_mainloop *loop_ = nullptr;
     pa_context *context_ = nullptr;
     pa_stream *stream_ = nullptr;
     SoundFormat format_;
-    std::size_t frameBytes_ = 0;
     std::size_t bufferBytes_ = 0;
     std::string error_;
     bool foundNoServer_ = false;
