@@ -2,19 +2,55 @@
 
 #pragma once
 
-#include <string_view>
+#include "GameText.h"
 
-// What the About window says: ten lines, each ended by a carriage return and
-// a line feed. The odds are the ones the machine has always advertised; they
-// are fixed text, not worked out from the reels.
-inline constexpr std::string_view AboutText =
-    "The Quorvels Slots by Zandor\r\n"
-    "\r\n"
-    "Odds-\r\n"
-    "   Triple Tuppets 1:52\r\n"
-    "   Triple Pelas 1:52\r\n"
-    "   Triple Vorlas 1:125\r\n"
-    "   Triple Dovos 1:421\r\n"
-    "   Triple Grunos 1:3325\r\n"
-    "   Two Grunos 1:75\r\n"
-    "Good Luck!\r\n";
+#include <array>
+#include <string>
+
+// One line of the About window, under the odds heading or not.
+struct AboutLine {
+    bool indented;
+    const char *text; // in English, as the translators see it
+};
+
+// What the About window says: the credits line and the odds the machine has
+// always advertised. The odds are fixed text, not worked out from the reels.
+// The About text box is 265 pixels wide, in 6.75 point type.
+inline constexpr std::array<AboutLine, 10> AboutLines{{
+    //: The About window's credits line; Zandor is the maker's name.
+    {false, GAME_TEXT("AboutText", "The Quorvels Slots by Zandor")},
+    {false, ""},
+    //: The heading of the odds the machine advertises, with its dash.
+    {false, GAME_TEXT("AboutText", "Odds-")},
+    //: One in 52 spins, as the machine has always advertised; keep the odds as they are.
+    {true, GAME_TEXT("AboutText", "Triple Tuppets 1:52")},
+    //: Keep the odds as they are.
+    {true, GAME_TEXT("AboutText", "Triple Pelas 1:52")},
+    //: Keep the odds as they are.
+    {true, GAME_TEXT("AboutText", "Triple Vorlas 1:125")},
+    //: Keep the odds as they are.
+    {true, GAME_TEXT("AboutText", "Triple Dovos 1:421")},
+    //: Keep the odds as they are.
+    {true, GAME_TEXT("AboutText", "Triple Grunos 1:3325")},
+    //: Keep the odds as they are.
+    {true, GAME_TEXT("AboutText", "Two Grunos 1:75")},
+    //: The About window's last line.
+    {false, GAME_TEXT("AboutText", "Good Luck!")},
+}};
+
+// The indent of the lines under the odds heading.
+inline constexpr std::string_view AboutIndent = "   ";
+
+// The whole text in English, each line ended by a carriage return and a
+// line feed.
+inline std::string aboutText()
+{
+    std::string text;
+    for (const AboutLine &line : AboutLines) {
+        if (line.indented)
+            text += AboutIndent;
+        text += line.text;
+        text += "\r\n";
+    }
+    return text;
+}

@@ -7,17 +7,14 @@
 #include "PayRules.h"
 #include "SaturatingInt16.h"
 
-#include <string>
-
 ResultReport evaluateResult(MachineState &state)
 {
     const PayRule rule = findPayRule(state.reels[0].symbol, state.reels[1].symbol, state.reels[2].symbol);
     const int change = creditChange(rule, state.bet, state.jackpot);
 
     ResultReport report;
-    report.message = std::string(rule.message);
-    if (rule.payout == Payout::PerBet)
-        report.message += std::to_string(change) + " credits!";
+    report.message = rule.message;
+    report.won = change > 0 ? change : 0;
     state.credits = saturatingAdd(state.credits, change);
     const bool paid = rule.payout == Payout::Jackpot || rule.payout == Payout::PerBet;
     report.sound = paid ? AssetFiles::WinSound : AssetFiles::LoseSound;

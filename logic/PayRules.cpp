@@ -2,21 +2,41 @@
 
 #include "PayRules.h"
 
+#include "GameText.h"
+
 #include <array>
 
 namespace {
 
-constexpr PayRule TwoGrunos{Result::TwoGrunos, Payout::PerBet, 25, "Two Grunos! "};
-constexpr PayRule Loss{Result::Loss, Payout::LoseBet, 0, "You lose!"};
+// The messages stand on the message line, one line 217 pixels wide in bold
+// 12 point type; %n is the credits won, up to 120.
+constexpr PayRule TwoGrunos{Result::TwoGrunos, Payout::PerBet, 25,
+                            //: Two of the three reels show Gruno. The message line: 217 px wide, bold.
+                            GAME_TEXT_N("Result", "Two Grunos! %n credits!")};
+constexpr PayRule Loss{Result::Loss, Payout::LoseBet, 0,
+                       //: Nothing pays, the bet is lost. The message line: 217 px wide, bold.
+                       GAME_TEXT("Result", "You lose!")};
 
 // Three of a kind, indexed by symbol code - 1.
 constexpr std::array<PayRule, 6> Triples{{
-    {Result::TripleGrunos, Payout::Jackpot, 0, "Triple Grunos! Jackpot!"},
-    {Result::TripleDovos, Payout::PerBet, 40, "Triple Dovos! "},
-    {Result::TriplePelas, Payout::PerBet, 20, "Triple Pelas! "},
-    {Result::TripleVorlas, Payout::PerBet, 30, "Triple Vorlas! "},
-    {Result::TripleTuppets, Payout::PerBet, 10, "Triple Tuppets! "},
-    {Result::TripleOgglesby, Payout::Nothing, 0, "Triple Ogglesby! You Suck!"},
+    {Result::TripleGrunos, Payout::Jackpot, 0,
+     //: Three Grunos pay the whole jackpot. The message line: 217 px wide, bold.
+     GAME_TEXT("Result", "Triple Grunos! Jackpot!")},
+    {Result::TripleDovos, Payout::PerBet, 40,
+     //: The message line: 217 px wide, bold; %n is up to 120.
+     GAME_TEXT_N("Result", "Triple Dovos! %n credits!")},
+    {Result::TriplePelas, Payout::PerBet, 20,
+     //: The message line: 217 px wide, bold; %n is up to 60.
+     GAME_TEXT_N("Result", "Triple Pelas! %n credits!")},
+    {Result::TripleVorlas, Payout::PerBet, 30,
+     //: The message line: 217 px wide, bold; %n is up to 90.
+     GAME_TEXT_N("Result", "Triple Vorlas! %n credits!")},
+    {Result::TripleTuppets, Payout::PerBet, 10,
+     //: The message line: 217 px wide, bold; %n is up to 30.
+     GAME_TEXT_N("Result", "Triple Tuppets! %n credits!")},
+    {Result::TripleOgglesby, Payout::Nothing, 0,
+     //: Three Ogglesby neither pay nor cost; a cheeky jeer. The message line: 217 px wide, bold.
+     GAME_TEXT("Result", "Triple Ogglesby! You Suck!")},
 }};
 
 bool isSymbol(SymbolCode code)

@@ -5,9 +5,8 @@
 #include "SymbolCode.h"
 
 #include <cstdint>
-#include <string_view>
 
-// What a finished spin amounts to, in the order the rules are tried.
+// What a finished spin amounts to.
 enum class Result {
     TripleGrunos,
     TripleDovos,
@@ -30,8 +29,9 @@ struct PayRule {
     Result result;
     Payout payout;
     std::int16_t multiplier; // for PerBet
-    // The whole message, or for PerBet the part before the amount.
-    std::string_view message;
+    // The message in English, as the translators see it; for PerBet, %n
+    // stands for the credits won.
+    const char *message;
 };
 
 // The first pay rule that holds for what the three reels show.

@@ -3,13 +3,15 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 // What a scored spin shows and plays, in the order the machine does it:
 // message, sound, credits, jackpot.
 struct ResultReport {
-    std::string message;
+    // In English as the translators see it; where it has a %n, that stands
+    // for `won`.
+    const char *message = "";
+    int won = 0; // the credits the spin paid, or 0
     std::string_view sound;
     std::int16_t credits = 0;
     std::int16_t jackpot = 0;

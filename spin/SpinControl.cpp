@@ -11,15 +11,27 @@
 #include "TextLine.h"
 #include "Timer.h"
 
+#include <QCoreApplication>
+
+#include <cstdlib>
 #include <string>
 
 namespace {
 
-// The result and where it leaves the player: "You lose! 99 credits".
-std::string spokenResult(const ResultReport &report)
+// The result's message in the player's language.
+QString resultMessage(const ResultReport &report)
 {
-    const bool one = report.credits == 1 || report.credits == -1;
-    return report.message + ' ' + std::to_string(report.credits) + (one ? " credit" : " credits");
+    return QCoreApplication::translate("Result", report.message, nullptr, report.won);
+}
+
+// The result and where it leaves the player: "You lose! 99 credits". The
+// credits may be below zero, which a count (%n) cannot show, so they stand
+// as %2 and choose the plural form by their size.
+QString spokenResult(const ResultReport &report, const QString &message)
+{
+    //: Said by the screen reader after each stop: %1 is the result's message, %2 the credits left.
+    return QCoreApplication::translate("SpinControl", "%1 %2 credits", nullptr, std::abs(report.credits))
+        .arg(message, QString::number(report.credits));
 }
 
 } // namespace
@@ -49,7 +61,8 @@ void SpinControl::pull()
     w_.sound.play(AssetFiles::SpinSound);
     w_.animationTimer.arm();
     w_.stopTimer.arm();
-    w_.message.setText("Spinning");
+    //: The message line while the reels turn: 217 px wide, bold.
+    w_.message.setText(QCoreApplication::translate("SpinControl", "Spinning").toStdString());
     if (const int bet = w_.settings.selectedBet(); bet >= 1 && bet <= 3)
         w_.state.bet = static_cast<std::int16_t>(bet);
 }
@@ -64,11 +77,12 @@ void SpinControl::stopTick()
     w_.animationTimer.disarm();
     drawStop(w_.state, w_.reels, w_.clock, w_.random);
     const ResultReport report = evaluateResult(w_.state);
-    w_.message.setText(report.message);
+    const QString message = resultMessage(report);
+    w_.message.setText(message.toStdString());
     w_.sound.play(report.sound);
     w_.credits.setText(std::to_string(report.credits));
     w_.jackpot.setText(std::to_string(report.jackpot));
-    w_.announcement.setText(spokenResult(report));
+    w_.announcement.setText(spokenResult(report, message).toStdString());
     w_.stopperTimer.arm();
 }
 

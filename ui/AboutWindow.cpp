@@ -5,15 +5,37 @@
 #include "AboutText.h"
 #include "GameFonts.h"
 
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
 
+namespace {
+
+// The About text in the player's language, a line at a time. The text box
+// shows line breaks, not the carriage returns that end the lines.
+QString translatedAboutText()
+{
+    QString text;
+    for (const AboutLine &line : AboutLines) {
+        if (line.indented)
+            text += QLatin1String(AboutIndent.data(), qsizetype(AboutIndent.size()));
+        if (*line.text)
+            text += QCoreApplication::translate("AboutText", line.text);
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+} // namespace
+
 AboutWindow::AboutWindow()
-    : FixedWindow(QStringLiteral("About : The Quorvel Slots"), QStringLiteral(":/art/about-icon.png"),
+    //: The About window's title, as the machine has always had it.
+    : FixedWindow(tr("About : The Quorvel Slots"), QStringLiteral(":/art/about-icon.png"),
                   QStringLiteral(":/art/about-background.png"), {299, 199}),
       aboutText_(new QPlainTextEdit(this)),
-      okayButton_(new QPushButton(QStringLiteral("Okay"), this))
+      //: The button that closes the About window: 65 px wide, 8.25 pt.
+      okayButton_(new QPushButton(tr("Okay"), this))
 {
     aboutText_->setObjectName(QStringLiteral("aboutText"));
     aboutText_->setGeometry(16, 48, 265, 129);
@@ -25,9 +47,9 @@ AboutWindow::AboutWindow()
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
     aboutText_->setPalette(palette);
-    // The text box shows line breaks, not the carriage returns that end them.
-    aboutText_->setPlainText(QString::fromLatin1(AboutText)
-                            .remove(QLatin1Char('\r')));
+    // The text alone may run the way the player's language is written.
+    aboutText_->setLayoutDirection(QGuiApplication::layoutDirection());
+    aboutText_->setPlainText(translatedAboutText());
 
     okayButton_->setObjectName(QStringLiteral("okayButton"));
     okayButton_->setGeometry(208, 144, 65, 25);

@@ -17,6 +17,9 @@ FixedWindow::FixedWindow(const QString &title, const QString &iconArt, const QSt
       background_(backgroundArt)
 {
     setWindowTitle(title);
+    // The windows are pictures of a machine, their art and controls laid
+    // out to match: a right-to-left language does not mirror them.
+    setLayoutDirection(Qt::LeftToRight);
     setWindowIcon(WindowArt(iconArt).icon());
     setFixedSize(size);
     setAttribute(Qt::WA_DeleteOnClose);

@@ -4,8 +4,8 @@
 
 #include <QLabel>
 
-LabelTextLine::LabelTextLine(QLabel &label, QString caption)
-    : label_(label), caption_(std::move(caption))
+LabelTextLine::LabelTextLine(QLabel &label, QString spokenName)
+    : label_(label), spokenName_(std::move(spokenName))
 {
     showText(label_.text());
 }
@@ -19,5 +19,5 @@ void LabelTextLine::showText(const QString &text)
 {
     label_.setText(text);
     // A new accessible name is announced as a change.
-    label_.setAccessibleName(caption_.isEmpty() ? text : caption_ + QStringLiteral(": ") + text);
+    label_.setAccessibleName(spokenName_.arg(text));
 }

@@ -9,15 +9,16 @@
 class QLabel;
 
 // A text line shown by a label of the window. A screen reader hears each
-// new text, after what the line stands for when it has a caption.
+// new text, within what the line stands for when it has a name such as
+// "Credits: %1".
 class LabelTextLine final : public TextLine {
 public:
-    explicit LabelTextLine(QLabel &label, QString caption = {});
+    explicit LabelTextLine(QLabel &label, QString spokenName = QStringLiteral("%1"));
     void setText(std::string_view text) override;
 
 private:
     void showText(const QString &text);
 
     QLabel &label_;
-    QString caption_;
+    QString spokenName_;
 };

@@ -53,24 +53,29 @@ MachineWindow::MachineWindow(std::unique_ptr<SoundPlayer> sound, FatalErrorRepor
                     makePicture("reel2", PictureBox::Kind::Picture, ReelStart, {99, 48}),
                     makePicture("reel3", PictureBox::Kind::Picture, ReelStart, {168, 48})},
       messageLabel_(makeLabel("message", {}, {24, 137, 217, 25}, GameFonts::sansSerif(12, true))),
-      youHaveCaption_(makeLabel("youHaveCaption", QStringLiteral("You Have"), {37, 160, 193, 17},
+      //: A caption over the credits, 193 px wide, 9.75 pt.
+      youHaveCaption_(makeLabel("youHaveCaption", tr("You Have"), {37, 160, 193, 17},
                                 GameFonts::sansSerif(9.75))),
       creditsLabel_(makeLabel("credits", QStringLiteral("100"), {32, 168, 201, 33}, GameFonts::black(18))),
-      creditsCaption_(makeLabel("creditsCaption", QStringLiteral("Credits"), {37, 192, 193, 17},
+      //: The caption under the player's credits and under the jackpot's amount, 193 px wide, 9.75 pt.
+      creditsCaption_(makeLabel("creditsCaption", tr("Credits"), {37, 192, 193, 17},
                                 GameFonts::sansSerif(9.75))),
-      jackpotCaption_(makeLabel("jackpotCaption", QStringLiteral("JACKPOT"), {32, 208, 201, 33},
+      //: The caption over the jackpot's amount, in capitals, 201 px wide, heavy 14.25 pt.
+      jackpotCaption_(makeLabel("jackpotCaption", tr("JACKPOT"), {32, 208, 201, 33},
                                 GameFonts::black(14.25))),
       jackpotLabel_(makeLabel("jackpot", QStringLiteral("50"), {32, 224, 201, 25}, GameFonts::black(15.75))),
-      jackpotCreditsCaption_(makeLabel("jackpotCreditsCaption", QStringLiteral("Credits"), {37, 248, 193, 17},
+      jackpotCreditsCaption_(makeLabel("jackpotCreditsCaption", tr("Credits"), {37, 248, 193, 17},
                                        GameFonts::sansSerif(9.75))),
-      betCaption_(makeLabel("betCaption", QStringLiteral("Place Your Bets:"), {32, 264, 105, 17},
+      //: Left of the three bet buttons 1, 2 and 3: only 105 px wide, 9.75 pt; choose a short word.
+      betCaption_(makeLabel("betCaption", tr("Place Your Bets:"), {32, 264, 105, 17},
                             GameFonts::sansSerif(9.75))),
       betChoices_{makeBetChoice(1, {136, 264, 41, 17}), makeBetChoice(2, {168, 264, 33, 17}),
                   makeBetChoice(3, {200, 264, 33, 17})},
       pullButton_(makePicture("pullButton", PictureBox::Kind::Button, QStringLiteral(":/art/pull-start.png"),
                               {32, 280})),
       // Made after PULL!, so it covers that picture's bottom edge.
-      soundsBox_(onPanel(new QCheckBox(QStringLiteral("Sounds"), this), "soundsBox", {41, 327, 89, 17},
+      //: The check box that switches the sounds on and off: 89 px wide with its box, 9.75 pt.
+      soundsBox_(onPanel(new QCheckBox(tr("Sounds"), this), "soundsBox", {41, 327, 89, 17},
                          GameFonts::sansSerif(9.75))),
       aboutButton_(makePicture("aboutButton", PictureBox::Kind::Button, QStringLiteral(":/art/about-icon.png"),
                                {464, 344})),
@@ -78,8 +83,10 @@ MachineWindow::MachineWindow(std::unique_ptr<SoundPlayer> sound, FatalErrorRepor
       announcement_(new Announcement(this)),
       sound_(std::move(sound)),
       message_(*messageLabel_),
-      credits_(*creditsLabel_, QStringLiteral("Credits")),
-      jackpot_(*jackpotLabel_, QStringLiteral("Jackpot")),
+      //: What a screen reader says of the credits display; %1 is the number.
+      credits_(*creditsLabel_, tr("Credits: %1")),
+      //: What a screen reader says of the jackpot display; %1 is the number.
+      jackpot_(*jackpotLabel_, tr("Jackpot: %1")),
       reels_(reelPictures_, pictures_),
       settings_({betChoices_[0], betChoices_[1], betChoices_[2]}, *soundsBox_),
       random_(std::random_device{}()),
@@ -100,9 +107,12 @@ MachineWindow::MachineWindow(std::unique_ptr<SoundPlayer> sound, FatalErrorRepor
 
     announcement_->setObjectName(QStringLiteral("announcement"));
     announcement_->setGeometry(messageLabel_->geometry());
-    pullButton_->setAccessibleName(QStringLiteral("Pull"));
-    pullButton_->setAccessibleDescription(QStringLiteral("Spins the reels for the chosen bet"));
-    aboutButton_->setAccessibleName(QStringLiteral("About The Quorvels Slot Machine"));
+    //: What a screen reader calls the PULL! button.
+    pullButton_->setAccessibleName(tr("Pull"));
+    //: What a screen reader says the PULL! button does.
+    pullButton_->setAccessibleDescription(tr("Spins the reels for the chosen bet"));
+    //: What a screen reader calls the icon that opens the About window.
+    aboutButton_->setAccessibleName(tr("About The Quorvels Slot Machine"));
 
     connect(pullButton_, &PictureBox::pressed, this, &MachineWindow::showPressedFace);
     connect(pullButton_, &PictureBox::released, this, &MachineWindow::showReleasedFace);
@@ -226,6 +236,7 @@ QRadioButton *MachineWindow::makeBetChoice(int bet, const QRect &box)
 {
     auto *choice = onPanel(new QRadioButton(QString::number(bet), this), "bet" + std::to_string(bet), box,
                            GameFonts::sansSerif(8.25));
-    choice->setAccessibleName(QStringLiteral("Bet %1").arg(bet));
+    //: What a screen reader calls a bet button; %1 is 1, 2 or 3.
+    choice->setAccessibleName(tr("Bet %1").arg(bet));
     return choice;
 }

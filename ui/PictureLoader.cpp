@@ -7,6 +7,7 @@
 #include "GifBlocks.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImageReader>
 
@@ -76,8 +77,10 @@ std::optional<QPixmap> PictureLoader::load(std::string_view fileName, qreal devi
 {
     const Reading ordinary = read(std::string(fileName), 1);
     if (ordinary.picture.isNull()) {
-        fatal_.reportFatal(QStringLiteral("The picture \"%1\" could not be loaded from the folder %2: %3.\n"
-                                          "The game cannot go on without it and will close.")
+        //: The fatal error's message box: %1 is a picture's file name, %2 the folder, %3 why it failed.
+        fatal_.reportFatal(QCoreApplication::translate("PictureLoader",
+                                                       "The picture \"%1\" could not be loaded from the folder %2: %3.\n"
+                                                       "The game cannot go on without it and will close.")
                                .arg(QString::fromUtf8(fileName), folder(), ordinary.problem));
         return std::nullopt;
     }
@@ -98,7 +101,8 @@ PictureLoader::Reading PictureLoader::read(const std::string &name, int ratio, Q
         return {{}, problem};
     const QByteArray &bytes = readBuffer_;
     const auto wrongSize = [&](QSize size) {
-        return QStringLiteral("it is %1 x %2 pixels instead of %3 x %4")
+        //: Why a picture could not be loaded, within the fatal error's message.
+        return QCoreApplication::translate("PictureLoader", "it is %1 x %2 pixels instead of %3 x %4")
             .arg(size.width())
             .arg(size.height())
             .arg(requiredSize.width())
@@ -117,7 +121,8 @@ PictureLoader::Reading PictureLoader::read(const std::string &name, int ratio, Q
     buffer.open(QIODevice::ReadOnly);
     // Qt would show the part of a cut-short picture that is there.
     if (!gifIsWhole(buffer) || !buffer.seek(0))
-        return {{}, QStringLiteral("it is not a whole GIF picture")};
+        //: Why a picture could not be loaded, within the fatal error's message.
+        return {{}, QCoreApplication::translate("PictureLoader", "it is not a whole GIF picture")};
     // A picture that only claims to be a GIF is as broken as a missing one,
     // so the reader is told the format instead of guessing it from the bytes.
     QImageReader reader(&buffer, "gif");

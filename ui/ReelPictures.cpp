@@ -7,11 +7,14 @@
 #include "PictureLoader.h"
 #include "SymbolNames.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 void nameReel(PictureBox &box, int reel, const QString &what)
 {
-    box.setAccessibleName(QStringLiteral("Reel %1: %2").arg(reel).arg(what));
+    //: What a screen reader calls a reel: %1 is 1, 2 or 3, %2 the creature's name or "spinning".
+    box.setAccessibleName(QCoreApplication::translate("ReelPictures", "Reel %1: %2").arg(reel).arg(what));
 }
 
 QString creatureName(SymbolCode creature)
@@ -48,7 +51,8 @@ void ReelPictures::showTurning(int reel, SymbolCode creature)
     Reel &shown = reelAt(reel);
     if (show(shown, creature) && !shown.turning) {
         shown.turning = true;
-        nameReel(*shown.box, reel, QStringLiteral("spinning"));
+        //: A reel while it turns, as a screen reader says it after "Reel 1: ".
+        nameReel(*shown.box, reel, QCoreApplication::translate("ReelPictures", "spinning"));
     }
 }
 

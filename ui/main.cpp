@@ -2,8 +2,10 @@
 
 #include "DesktopPlatform.h"
 #include "DialogFatalErrorReporter.h"
-#include "MachineWindow.h"
+#include "GameCommandLine.h"
+#include "GameLanguage.h"
 #include "GameSound.h"
+#include "MachineWindow.h"
 #include "SoundLog.h"
 
 #include <QApplication>
@@ -11,20 +13,23 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
 QtMessageHandler defaultHandler = nullptr;
+const GameLanguage *language = nullptr;
 
 // Without a window system Qt gives up with an abort and a core dump; the
-// player deserves a plain sentence and an ordinary failure instead.
+// player deserves a plain sentence and an ordinary failure instead, in the
+// player's language, though Qt has not started far enough to be handed it.
 void reportMissingDisplay(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr,
-                     "The Quorvels Slot Machine needs a graphical desktop to show its window, "
-                     "and none could be reached.\n(%s)\n",
-                     qPrintable(message));
+        //: Printed when the game is started where no graphical desktop can be reached; %1 is Qt's own reason, in English.
+        const char *sentence = QT_TRANSLATE_NOOP("main", "The Quorvels Slot Machine needs a graphical desktop to show its "
+                                                         "window, and none could be reached.\n(%1)");
+        std::fprintf(stderr, "%s\n", qPrintable(language->translate("main", sentence).arg(message)));
         std::_Exit(EXIT_FAILURE);
     }
     defaultHandler(type, context, message);
@@ -34,14 +39,29 @@ void reportMissingDisplay(QtMsgType type, const QMessageLogContext &context, con
 
 int main(int argc, char *argv[])
 {
+    QCoreApplication::setApplicationName(QStringLiteral("The Quorvels Slot Machine"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUORVELS_VERSION));
+    GameLanguage playersLanguage;
+    language = &playersLanguage;
+
+    // `quorvels --help` and `quorvels --version` answer without a window,
+    // and so without a window system.
+    if (GameCommandLine::asksForAnswer(argc, argv)) {
+        QCoreApplication answering(argc, argv);
+        playersLanguage.install();
+        GameCommandLine().process(answering);
+        return EXIT_SUCCESS;
+    }
+
     if (const QByteArray platform = preferredPlatform(QProcessEnvironment::systemEnvironment());
         !platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform);
     defaultHandler = qInstallMessageHandler(reportMissingDisplay);
     QApplication app(argc, argv);
     qInstallMessageHandler(defaultHandler);
-    QApplication::setApplicationName(QStringLiteral("The Quorvels Slot Machine"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvels.SlotMachine"));
+    playersLanguage.install();
+    GameCommandLine().process(app);
 
     DialogFatalErrorReporter fatal;
     auto *window = new MachineWindow(makeGameSoundPlayer(logSoundWarning), fatal);

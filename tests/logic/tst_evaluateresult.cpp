@@ -12,6 +12,17 @@ Q_DECLARE_METATYPE(std::string)
 
 namespace {
 
+// The message as the game shows it in English: the amount won stands
+// where the text has %n.
+std::string inEnglish(const ResultReport &report)
+{
+    std::string text = report.message;
+    if (const auto count = text.find("%n"); count != std::string::npos)
+        text.replace(count, 2, std::to_string(report.won));
+    return text;
+}
+
+
 SymbolCode code(int value)
 {
     return static_cast<SymbolCode>(value);
@@ -140,7 +151,7 @@ void EvaluateResultTest::scoresEveryRule()
 
     const ResultReport report = evaluateResult(state);
 
-    QCOMPARE(report.message, message);
+    QCOMPARE(inEnglish(report), message);
     QCOMPARE(state.credits, creditsAfter);
     QCOMPARE(report.credits, creditsAfter);
     QCOMPARE(report.sound, won ? AssetFiles::WinSound : AssetFiles::LoseSound);

@@ -12,6 +12,7 @@
 #include "SpinControl.h"
 
 #include <QTest>
+#include <QTranslator>
 
 #include <algorithm>
 
@@ -100,6 +101,7 @@ class SpinControlTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void quietStartScoresNothing();
     void onePullAnimatesThenScoresOnceAfterOneAndAHalfSeconds();
     void pullWhileSpinningJoinsThatSpin();
@@ -109,6 +111,9 @@ private Q_SLOTS:
     void betAndSoundsAreReadAtThePull();
     void eachResultIsSaidWithTheCreditsItLeaves_data();
     void eachResultIsSaidWithTheCreditsItLeaves();
+
+private:
+    QTranslator english_;
 };
 
 void SpinControlTest::quietStartScoresNothing()
@@ -273,5 +278,13 @@ void SpinControlTest::eachResultIsSaidWithTheCreditsItLeaves()
     QCOMPARE(m.log.whats().back(), expected);
 }
 
-QTEST_APPLESS_MAIN(SpinControlTest)
+// The game speaks English through a translation of its own, for the plural
+// forms ("1 credit") that one English text cannot spell.
+void SpinControlTest::initTestCase()
+{
+    QVERIFY(english_.load(QStringLiteral(QUORVELS_ENGLISH_QM)));
+    QVERIFY(QCoreApplication::installTranslator(&english_));
+}
+
+QTEST_GUILESS_MAIN(SpinControlTest)
 #include "tst_spincontrol.moc"

@@ -541,7 +541,7 @@ void WindowsTest::aboutIconOpensOneAboutWindow()
 
 void WindowsTest::aboutWindowShowsCreditsAndOdds()
 {
-    const QStringList lines = QString::fromLatin1(AboutText)
+    const QStringList lines = QString::fromStdString(aboutText())
                                   .split(QStringLiteral("\r\n"));
     QCOMPARE(lines.size(), 11);
     QCOMPARE(lines.last(), QString());
@@ -582,7 +582,7 @@ void WindowsTest::aboutTextFitsWithoutScrollBars()
     const QTextBlock goodLuck = text->document()->findBlockByNumber(9);
     QCOMPARE(goodLuck.text(), "Good Luck!");
     QVERIFY(text->cursorRect(QTextCursor(goodLuck)).bottom() < text->viewport()->height());
-    QCOMPARE(text->toPlainText(), QString::fromLatin1(AboutText)
+    QCOMPARE(text->toPlainText(), QString::fromStdString(aboutText())
                                       .remove(QLatin1Char('\r')));
 }
 

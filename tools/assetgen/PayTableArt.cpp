@@ -8,6 +8,7 @@
 #include "ReelFace.h"
 #include "TextOutline.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainterPath>
 
@@ -83,7 +84,9 @@ void paintTile(QPainter &painter, SymbolCode reel, const QRectF &tile)
 void paintPays(QPainter &painter, const Line &line, const QRectF &room)
 {
     if (!line.pays) {
-        const QPainterPath jackpot = TextOutline::centredIn(QStringLiteral("JACKPOT!"), Face::Bold, 17, room);
+        //: The pay table in the window's art: what three Grunos pay, in capitals, bold, about 95 px wide.
+        const QString jackpotText = QCoreApplication::translate("PayTableArt", "JACKPOT!");
+        const QPainterPath jackpot = TextOutline::centredIn(jackpotText, Face::Bold, 17, room);
         painter.setPen(QPen(QColor::fromRgba(ArtStyle::ink), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(jackpot);
@@ -92,7 +95,8 @@ void paintPays(QPainter &painter, const Line &line, const QRectF &room)
     }
     // The amount large, "credits" small beside it, the pair centred.
     QPainterPath amount = TextOutline::path(QString::fromLatin1(line.pays), Face::Bold, 21);
-    QPainterPath unit = TextOutline::path(QStringLiteral("credits"), Face::Regular, 12);
+    //: The pay table in the window's art, small beside each amount (10, 20, 25, 30, 40): about 55 px wide.
+    QPainterPath unit = TextOutline::path(QCoreApplication::translate("PayTableArt", "credits"), Face::Regular, 12);
     const qreal gap = 5;
     const qreal width = amount.boundingRect().width() + gap + unit.boundingRect().width();
     const qreal baseline = room.center().y() + 7;
@@ -120,8 +124,12 @@ void paint(QPainter &painter, const QRectF &card)
     painter.drawPath(outline);
 
     const QRectF header(card.left(), card.top() + 4, card.width(), headerHeight - 10);
-    fillText(painter, TextOutline::centredIn(QStringLiteral("PAY TABLE"), Face::Bold, 15, header.adjusted(0, 0, 0, -9)), cardInk);
-    fillText(painter, TextOutline::centredIn(QStringLiteral("credits for each credit bet"), Face::Regular, 9.5,
+    //: The heading of the pay table in the window's art, in capitals: the card is about 220 px wide.
+    const QString heading = QCoreApplication::translate("PayTableArt", "PAY TABLE");
+    //: Under the pay table's heading in the window's art, small: the card is about 220 px wide.
+    const QString perCredit = QCoreApplication::translate("PayTableArt", "credits for each credit bet");
+    fillText(painter, TextOutline::centredIn(heading, Face::Bold, 15, header.adjusted(0, 0, 0, -9)), cardInk);
+    fillText(painter, TextOutline::centredIn(perCredit, Face::Regular, 9.5,
                                              header.adjusted(0, 15, 0, 4)),
              cardInk);
 

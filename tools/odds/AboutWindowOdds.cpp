@@ -11,12 +11,13 @@
 std::optional<int> aboutWindowOdds(Result result)
 {
     const std::string start = "\n   " + std::string(resultName(result)) + " 1:";
-    const auto at = AboutText.find(start);
-    if (at == std::string_view::npos)
+    const std::string text = aboutText();
+    const auto at = text.find(start);
+    if (at == std::string::npos)
         return std::nullopt;
-    const char *first = AboutText.data() + at + start.size();
+    const char *first = text.data() + at + start.size();
     int odds = 0;
-    const auto [end, error] = std::from_chars(first, AboutText.data() + AboutText.size(), odds);
+    const auto [end, error] = std::from_chars(first, text.data() + text.size(), odds);
     if (error != std::errc() || end == first)
         return std::nullopt;
     return odds;

@@ -1,0 +1,425 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "AboutWindow.h"
+#include "EventLog.h"
+#include "GameLanguage.h"
+#include "MachineWindow.h"
+#include "PayRules.h"
+#include "RecordingFatalErrors.h"
+#include "RecordingSoundPlayer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+#include <memory>
+
+namespace {
+
+// The languages the game ships, each a translation under translations/.
+const QStringList Shipped{QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"),
+                          QStringLiteral("it"), QStringLiteral("nl"), QStringLiteral("pl"),
+                          QStringLiteral("pt_BR"), QStringLiteral("ru"), QStringLiteral("en")};
+
+QString tsFile(const QString &language)
+{
+    if (language == QLatin1String("pseudo"))
+        return QStringLiteral(QUORVELS_PSEUDO_TS);
+    return QStringLiteral(QUORVELS_SOURCE_DIR "/translations/quorvels_%1.ts").arg(language);
+}
+
+QString qmFile(const QString &language)
+{
+    if (language == QLatin1String("pseudo"))
+        return QStringLiteral(QUORVELS_PSEUDO_QM);
+    return QStringLiteral(":/i18n/quorvels_%1.qm").arg(language);
+}
+
+// The placeholders a text carries, each once, in order: "%1 %n".
+QStringList placeholders(const QString &text)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%(n|[1-9])"));
+    QStringList found;
+    for (auto match = placeholder.globalMatch(text); match.hasNext();)
+        found << match.next().captured();
+    found.sort();
+    found.removeDuplicates();
+    return found;
+}
+
+// Every message of the pay rules, whichever reels bring it.
+QList<const char *> resultMessages()
+{
+    QList<const char *> messages;
+    for (int one = 0; one <= 6; ++one)
+        for (int two = 0; two <= 6; ++two)
+            for (int three = 0; three <= 6; ++three) {
+                const PayRule rule = findPayRule(SymbolCode(one), SymbolCode(two), SymbolCode(three));
+                if (!messages.contains(rule.message))
+                    messages << rule.message;
+            }
+    return messages;
+}
+
+// What the player reads and hears of the windows: their titles, captions,
+// button texts, accessible names and descriptions, and the About lines,
+// each under a name that says where it stands.
+QMap<QString, QString> textsOf(QWidget &window)
+{
+    QMap<QString, QString> texts;
+    const auto add = [&](const QString &where, const QString &text) {
+        // Numbers are numbers in every language.
+        if (!text.isEmpty() && !QRegularExpression(QStringLiteral("^-?\\d+$")).match(text).hasMatch())
+            texts.insert(where, text);
+    };
+    add(window.objectName() + QStringLiteral(" title"), window.windowTitle());
+    for (QWidget *control : window.findChildren<QWidget *>()) {
+        const QString name = control->objectName();
+        if (auto *label = qobject_cast<QLabel *>(control))
+            add(name + QStringLiteral(" text"), label->text());
+        if (auto *button = qobject_cast<QAbstractButton *>(control))
+            add(name + QStringLiteral(" text"), button->text());
+        add(name + QStringLiteral(" name"), control->accessibleName());
+        add(name + QStringLiteral(" description"), control->accessibleDescription());
+        if (auto *text = qobject_cast<QPlainTextEdit *>(control)) {
+            const QStringList lines = text->toPlainText().split(QLatin1Char('\n'));
+            for (qsizetype line = 0; line < lines.size(); ++line)
+                add(name + QStringLiteral(" line %1").arg(line + 1), lines[line].trimmed());
+        }
+    }
+    return texts;
+}
+
+} // namespace
+
+class TranslationsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+
+    void everyTextCanBeTranslated();
+    void eachLanguageIsCompleteAndKeepsItsPlaceholders_data();
+    void eachLanguageIsCompleteAndKeepsItsPlaceholders();
+    void eachTextFitsItsBox_data();
+    void eachTextFitsItsBox();
+    void theWindowsDoNotMirror();
+    void theDesktopsLanguageIsChosen_data();
+    void theDesktopsLanguageIsChosen();
+    void englishSaysOneCredit();
+    void theCommandAnswersInThePlayersLanguage_data();
+    void theCommandAnswersInThePlayersLanguage();
+
+private:
+    void speak(const QString &language);
+    MachineWindow *openWindow();
+    AboutWindow *openAbout();
+
+    std::unique_ptr<QTranslator> translator_;
+    EventLog sounds_;
+    RecordingFatalErrors fatal_;
+};
+
+void TranslationsTest::initTestCase()
+{
+    // The game reads its pictures from the folder it runs in.
+    QVERIFY(QDir::setCurrent(QStringLiteral(QUORVELS_ASSETS_DIR)));
+}
+
+void TranslationsTest::cleanup()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        delete window;
+    if (translator_)
+        QCoreApplication::removeTranslator(translator_.get());
+    translator_.reset();
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+void TranslationsTest::speak(const QString &language)
+{
+    translator_ = std::make_unique<QTranslator>();
+    QVERIFY2(translator_->load(qmFile(language)), qPrintable(qmFile(language)));
+    QVERIFY(QCoreApplication::installTranslator(translator_.get()));
+}
+
+MachineWindow *TranslationsTest::openWindow()
+{
+    auto *window = new MachineWindow(std::make_unique<RecordingSoundPlayer>(sounds_), fatal_);
+    window->setObjectName(QStringLiteral("main window"));
+    window->show();
+    return window;
+}
+
+AboutWindow *TranslationsTest::openAbout()
+{
+    auto *about = new AboutWindow;
+    about->setObjectName(QStringLiteral("About window"));
+    about->show();
+    return about;
+}
+
+// Under the pseudo-language every text differs from English, so a text
+// that was never marked for the translators shows up here, in English.
+void TranslationsTest::everyTextCanBeTranslated()
+{
+    QMap<QString, QString> english = textsOf(*openWindow());
+    english.insert(textsOf(*openAbout()));
+    cleanup();
+    speak(QStringLiteral("pseudo"));
+    MachineWindow *window = openWindow();
+    QMap<QString, QString> pseudo = textsOf(*window);
+    pseudo.insert(textsOf(*openAbout()));
+
+    // The main window's title is the game's name, which stays a name.
+    english.remove(QStringLiteral("main window title"));
+    QVERIFY(english.size() > 20);
+    for (auto text = english.cbegin(); text != english.cend(); ++text) {
+        QVERIFY2(pseudo.contains(text.key()), qPrintable(text.key()));
+        QVERIFY2(pseudo.value(text.key()) != text.value(),
+                 qPrintable(text.key() + QStringLiteral(" stays \"") + text.value() + QLatin1Char('"')));
+    }
+
+    // A spin's words: the message while the reels turn, the reels' names,
+    // the result and what a screen reader is told of it.
+    auto *pullButton = window->findChild<QWidget *>(QStringLiteral("pullButton"));
+    auto *message = window->findChild<QLabel *>(QStringLiteral("message"));
+    auto *reel = window->findChild<QWidget *>(QStringLiteral("reel1"));
+    auto *announcement = window->findChild<QWidget *>(QStringLiteral("announcement"));
+    QTest::mouseClick(pullButton, Qt::LeftButton);
+    QVERIFY(message->text().startsWith(QLatin1Char('[')));
+    QTRY_VERIFY(reel->accessibleName().contains(QStringLiteral("[")));
+    QTRY_VERIFY_WITH_TIMEOUT(!announcement->accessibleName().isEmpty(), 10000);
+    QVERIFY2(message->text().startsWith(QLatin1Char('[')), qPrintable(message->text()));
+    QVERIFY2(announcement->accessibleName().endsWith(QLatin1Char(']')), qPrintable(announcement->accessibleName()));
+
+    // Every result the pay rules can give, not just the one that came up.
+    for (const char *result : resultMessages())
+        QVERIFY2(QCoreApplication::translate("Result", result, nullptr, 40).startsWith(QLatin1Char('[')), result);
+}
+
+void TranslationsTest::eachLanguageIsCompleteAndKeepsItsPlaceholders_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : Shipped + QStringList{QStringLiteral("pseudo")})
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// Each translation is finished, and each text keeps the source's %1, %2 and
+// %n: a lost placeholder shows the player "%1" or drops the amount.
+void TranslationsTest::eachLanguageIsCompleteAndKeepsItsPlaceholders()
+{
+    QFETCH(QString, language);
+    QFile file(tsFile(language));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    QXmlStreamReader ts(&file);
+    QString source;
+    int messages = 0;
+    while (!ts.atEnd()) {
+        if (ts.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (ts.name() == QLatin1String("source")) {
+            source = ts.readElementText();
+            ++messages;
+        } else if (ts.name() == QLatin1String("translation")) {
+            const QString type = ts.attributes().value(QStringLiteral("type")).toString();
+            QVERIFY2(type.isEmpty(), qPrintable(QStringLiteral("%1 is %2").arg(source, type)));
+            QStringList forms;
+            // A plural has its forms as elements, anything else its text.
+            QString text;
+            while (!ts.atEnd() && !(ts.readNext() == QXmlStreamReader::EndElement
+                                    && ts.name() == QLatin1String("translation"))) {
+                if (ts.isStartElement() && ts.name() == QLatin1String("numerusform"))
+                    forms << ts.readElementText();
+                else if (ts.isCharacters())
+                    text += ts.text();
+            }
+            if (forms.isEmpty())
+                forms << text;
+            for (const QString &form : std::as_const(forms)) {
+                QVERIFY2(!form.trimmed().isEmpty(), qPrintable(source + QStringLiteral(" is empty")));
+                QCOMPARE(placeholders(form), placeholders(source));
+            }
+        }
+    }
+    QVERIFY2(!ts.hasError(), qPrintable(ts.errorString()));
+    QVERIFY(messages > 40);
+}
+
+void TranslationsTest::eachTextFitsItsBox_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : Shipped)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// Every text stands on one line inside its box at the game's fonts: no
+// clipping, no overlap and no ellipsis, at whatever scale the test runs.
+void TranslationsTest::eachTextFitsItsBox()
+{
+    QFETCH(QString, language);
+    speak(language);
+    MachineWindow *window = openWindow();
+    AboutWindow *about = openAbout();
+    QStringList tooWide;
+    const auto check = [&](const QString &what, const QString &text, int width, int room) {
+        if (width > room)
+            tooWide << QStringLiteral("%1 \"%2\": %3 px in %4").arg(what, text).arg(width).arg(room);
+    };
+
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->text().isEmpty())
+            check(label->objectName(), label->text(), label->fontMetrics().horizontalAdvance(label->text()),
+                  label->width());
+    }
+    // The message line at each result, the widest amount the largest
+    // payout gives, and while the reels turn.
+    auto *message = window->findChild<QLabel *>(QStringLiteral("message"));
+    QStringList messages{QCoreApplication::translate("SpinControl", "Spinning")};
+    for (const char *result : resultMessages())
+        messages << QCoreApplication::translate("Result", result, nullptr, 120);
+    for (const QString &text : std::as_const(messages))
+        check(QStringLiteral("message"), text, message->fontMetrics().horizontalAdvance(text), message->width());
+
+    auto *sounds = window->findChild<QCheckBox *>(QStringLiteral("soundsBox"));
+    const QStyle *style = sounds->style();
+    check(QStringLiteral("soundsBox"), sounds->text(),
+          style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, sounds)
+              + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, sounds)
+              + sounds->fontMetrics().horizontalAdvance(sounds->text()),
+          sounds->width());
+
+    auto *okay = about->findChild<QPushButton *>(QStringLiteral("okayButton"));
+    QStyleOptionButton option;
+    option.initFrom(okay);
+    check(QStringLiteral("okayButton"), okay->text(), okay->fontMetrics().horizontalAdvance(okay->text()),
+          okay->style()->subElementRect(QStyle::SE_PushButtonContents, &option, okay).width());
+
+    auto *aboutText = about->findChild<QPlainTextEdit *>(QStringLiteral("aboutText"));
+    const int room = aboutText->viewport()->width() - 2 * int(aboutText->document()->documentMargin());
+    for (QTextBlock line = aboutText->document()->begin(); line.isValid(); line = line.next())
+        check(QStringLiteral("aboutText"), line.text(), aboutText->fontMetrics().horizontalAdvance(line.text()), room);
+    // The last lines stand clear of the Okay button that lies over the box.
+    QVERIFY(aboutText->document()->blockCount() == 11);
+
+    QVERIFY2(tooWide.isEmpty(), qPrintable(tooWide.join(QLatin1String("; "))));
+}
+
+// The machine is a picture: a right-to-left language (Qt's -reverse, or a
+// translation that says so) leaves every control where it stands, and only
+// the About text runs the language's way.
+void TranslationsTest::theWindowsDoNotMirror()
+{
+    QMap<QString, QRect> leftToRight;
+    for (QWidget *control : openWindow()->findChildren<QWidget *>())
+        leftToRight.insert(control->objectName(), control->geometry());
+    cleanup();
+
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    MachineWindow *window = openWindow();
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        QCOMPARE(control->geometry(), leftToRight.value(control->objectName()));
+        QCOMPARE(control->layoutDirection(), Qt::LeftToRight);
+    }
+    AboutWindow *about = openAbout();
+    QCOMPARE(about->findChild<QPushButton *>()->geometry(), QRect(208, 144, 65, 25));
+    QCOMPARE(about->findChild<QPushButton *>()->layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(about->findChild<QPlainTextEdit *>()->layoutDirection(), Qt::RightToLeft);
+}
+
+void TranslationsTest::theDesktopsLanguageIsChosen_data()
+{
+    QTest::addColumn<QString>("desktop");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("German") << "de_DE" << "de";
+    QTest::newRow("a region falls back to its language") << "de_AT" << "de";
+    QTest::newRow("French in Canada") << "fr_CA" << "fr";
+    QTest::newRow("Brazilian Portuguese") << "pt_BR" << "pt_BR";
+    QTest::newRow("Russian") << "ru_RU" << "ru";
+    QTest::newRow("English") << "en_GB" << "en";
+    QTest::newRow("a language the game does not speak") << "ja_JP" << "en";
+    QTest::newRow("no language at all") << "C" << "en";
+}
+
+void TranslationsTest::theDesktopsLanguageIsChosen()
+{
+    QFETCH(QString, desktop);
+    QFETCH(QString, spoken);
+    QCOMPARE(GameLanguage(QLocale(desktop)).name(), spoken);
+}
+
+// English has plural forms of its own, which the game's code cannot spell
+// with one text.
+void TranslationsTest::englishSaysOneCredit()
+{
+    speak(QStringLiteral("en"));
+    QCOMPARE(QCoreApplication::translate("SpinControl", "%1 %2 credits", nullptr, 1).arg("You lose!", "1"),
+             QStringLiteral("You lose! 1 credit"));
+    QCOMPARE(QCoreApplication::translate("SpinControl", "%1 %2 credits", nullptr, 2).arg("You lose!", "2"),
+             QStringLiteral("You lose! 2 credits"));
+}
+
+void TranslationsTest::theCommandAnswersInThePlayersLanguage_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("LANGUAGE") << QStringList{"LANGUAGE=de"} << "de";
+    QTest::newRow("LANG with a region") << QStringList{"LANG=fr_BE.UTF-8"} << "fr";
+    QTest::newRow("LC_MESSAGES over LANG") << QStringList{"LANG=it_IT.UTF-8", "LC_MESSAGES=nl_NL.UTF-8"} << "nl";
+    QTest::newRow("English first") << QStringList{"LANGUAGE=en:de"} << "en";
+    QTest::newRow("an unknown language") << QStringList{"LANGUAGE=xx"} << "en";
+}
+
+// --help answers in the player's language without a window system: there
+// is none in this test's environment.
+void TranslationsTest::theCommandAnswersInThePlayersLanguage()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, language);
+    const char *description = "A slot machine with three reels of six creatures, for one player.\n"
+                              "Plays in the desktop's language; LANGUAGE=fr quorvels plays in French.";
+    QTranslator expected;
+    QVERIFY(expected.load(qmFile(language)));
+    QString answer = expected.translate("GameCommandLine", description);
+    if (answer.isEmpty())
+        answer = QString::fromUtf8(description);
+
+    QProcess game;
+    QProcessEnvironment clean;
+    clean.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+    for (const QString &setting : std::as_const(environment))
+        clean.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+    game.setProcessEnvironment(clean);
+    game.start(QStringLiteral(QUORVELS_PROGRAM), {QStringLiteral("--help")});
+    QVERIFY(game.waitForFinished(30000));
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.exitCode(), 0);
+    const QString printed = QString::fromUtf8(game.readAllStandardOutput());
+    QVERIFY2(printed.contains(answer), qPrintable(printed));
+    QVERIFY(printed.contains(QStringLiteral("--version")));
+
+    game.start(QStringLiteral(QUORVELS_PROGRAM), {QStringLiteral("--version")});
+    QVERIFY(game.waitForFinished(30000));
+    QCOMPARE(game.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(game.readAllStandardOutput()), QStringLiteral("The Quorvels Slot Machine 1.0.0\n"));
+
+    game.start(QStringLiteral(QUORVELS_PROGRAM), {QStringLiteral("--frobnicate")});
+    QVERIFY(game.waitForFinished(30000));
+    QCOMPARE(game.exitCode(), 1);
+    QVERIFY(QString::fromUtf8(game.readAllStandardError()).contains(QStringLiteral("frobnicate")));
+}
+
+QTEST_MAIN(TranslationsTest)
+#include "tst_translations.moc"
