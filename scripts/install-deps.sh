@@ -10,8 +10,11 @@
 set -euo pipefail
 
 packages=(
-    # building
-    cmake g++ make pkg-config qt6-base-dev
+    # building, with Qt's translation tools for the game's languages
+    cmake g++ make pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools
+    # Qt's own words (a dialog's buttons, a text box's menu) in the
+    # player's language
+    qt6-translations-l10n
     # reading the sounds and playing them through the desktop's sound
     # server (PulseAudio, or PipeWire's PulseAudio server), or through
     # ALSA's default device where no server answers

@@ -5,6 +5,7 @@
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusObjectPath>
 #include <QDBusReply>
 #include <QDBusVariant>
 #include <QDeadlineTimer>
@@ -245,6 +246,35 @@ QString ScreenReaderSession::accessibleName(const QString &busName, const QStrin
     get << QStringLiteral("org.a11y.atspi.Accessible") << QStringLiteral("Name");
     const QDBusReply<QDBusVariant> name = bus_->call(get);
     return name.isValid() ? name.value().variant().toString() : QString();
+}
+
+QStringList ScreenReaderSession::accessibleNames(const QString &busName) const
+{
+    QStringList names;
+    QStringList paths{QStringLiteral("/org/a11y/atspi/accessible/root")};
+    // An object's children are (bus name, path) pairs; the game's own lie
+    // on its own bus name. The walk stops at a few hundred objects.
+    while (!paths.isEmpty() && names.size() < 500) {
+        const QString path = paths.takeFirst();
+        names << accessibleName(busName, path);
+        const QDBusMessage children = bus_->call(QDBusMessage::createMethodCall(
+            busName, path, QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("GetChildren")));
+        if (children.type() != QDBusMessage::ReplyMessage || children.arguments().isEmpty())
+            continue;
+        const QDBusArgument list = children.arguments().constFirst().value<QDBusArgument>();
+        list.beginArray();
+        while (!list.atEnd()) {
+            QString childBus;
+            QDBusObjectPath childPath;
+            list.beginStructure();
+            list >> childBus >> childPath;
+            list.endStructure();
+            if (childBus == busName)
+                paths << childPath.path();
+        }
+        list.endArray();
+    }
+    return names;
 }
 
 QList<BusSignal> ScreenReaderSession::busSignals()

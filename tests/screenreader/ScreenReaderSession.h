@@ -52,6 +52,9 @@ public:
     QString busNameOf(qint64 pid, int timeoutMs) const;
     // The accessible name of an object of a program on the bus.
     QString accessibleName(const QString &busName, const QString &path) const;
+    // The accessible names of every object of a program on the bus, from its
+    // root down.
+    QStringList accessibleNames(const QString &busName) const;
     // Every signal on the bus so far.
     QList<BusSignal> busSignals();
 

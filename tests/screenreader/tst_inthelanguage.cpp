@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "GameProcess.h"
+#include "PayRules.h"
+#include "ScreenReaderSession.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+#include <cstdlib>
+#include <memory>
+
+// The real game on a German desktop (LANGUAGE=de), on the test's X server:
+// what the accessibility tree holds and what Orca says of a pull, a result
+// and the credits are German, worked out here from the German translation.
+class InTheLanguageTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void theAccessibilityTreeReadsGerman();
+    void aPullIsHeardInGerman();
+
+private:
+    QString german(const char *context, const char *source, int n = -1) const;
+
+    QTranslator german_;
+    std::unique_ptr<QTemporaryDir> scratch_;
+    std::unique_ptr<ScreenReaderSession> session_;
+    std::unique_ptr<GameProcess> game_;
+    QString gameOnBus_;
+};
+
+QString InTheLanguageTest::german(const char *context, const char *source, int n) const
+{
+    const QString text = german_.translate(context, source, nullptr, n);
+    return n >= 0 ? QString(text).replace(QLatin1String("%n"), QString::number(n)) : text;
+}
+
+void InTheLanguageTest::initTestCase()
+{
+    QVERIFY(german_.load(QStringLiteral(QUORVELS_GERMAN_QM)));
+    if (ScreenReaderSession::otherOrcaRuns())
+        QSKIP("Orca runs for this user already; the test would have to replace it");
+    scratch_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(scratch_->isValid());
+    session_ = std::make_unique<ScreenReaderSession>(scratch_->path());
+    const QString problem = session_->start();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    QProcessEnvironment environment = session_->environment();
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+    game_ = std::make_unique<GameProcess>(GameProcess::builtGame(), QStringLiteral(QUORVELS_ASSETS_DIR), environment);
+    QVERIFY2(game_->start(), "the game's window did not appear");
+    gameOnBus_ = session_->busNameOf(game_->processId(), 20000);
+    QVERIFY2(!gameOnBus_.isEmpty(), "the game did not join the accessibility bus");
+}
+
+void InTheLanguageTest::cleanupTestCase()
+{
+    game_.reset();
+    session_.reset();
+}
+
+void InTheLanguageTest::theAccessibilityTreeReadsGerman()
+{
+    const QStringList names = session_->accessibleNames(gameOnBus_);
+    const QStringList expected{
+        german("MachineWindow", "Pull"),
+        german("MachineWindow", "Bet %1").arg(1),
+        german("MachineWindow", "Sounds"),
+        german("MachineWindow", "Credits: %1").arg(100),
+        german("MachineWindow", "Jackpot: %1").arg(50),
+        german("MachineWindow", "About The Quorvels Slot Machine"),
+    };
+    for (const QString &name : expected) {
+        QVERIFY2(!name.isEmpty(), "the German translation lacks a text");
+        QVERIFY2(names.contains(name), qPrintable(name + QStringLiteral(" is not among: ") + names.join(u'|')));
+    }
+    QVERIFY(!names.contains(QStringLiteral("Pull")));
+}
+
+// Whatever the reels bring, the message and what Orca says of it are one of
+// the German results, with the credits it leaves.
+void InTheLanguageTest::aPullIsHeardInGerman()
+{
+    const GameProcess::SpinSeen seen = game_->pullAndWatch();
+    QVERIFY(seen.stillAfterwards);
+    QTest::qWait(3000);
+
+    QStringList results;
+    for (int one = 1; one <= 6; ++one)
+        for (int two = 1; two <= 6; ++two)
+            for (int three = 1; three <= 6; ++three) {
+                const PayRule rule = findPayRule(SymbolCode(one), SymbolCode(two), SymbolCode(three));
+                const int change = creditChange(rule, 1, 50);
+                const QString message = german("Result", rule.message, change > 0 ? change : 0);
+                const int credits = 100 + change;
+                results << german("SpinControl", "%1 %2 credits", std::abs(credits)).arg(message, QString::number(credits));
+            }
+    const QStringList names = session_->accessibleNames(gameOnBus_);
+    bool shown = false;
+    for (const QString &result : std::as_const(results))
+        shown = shown || names.contains(result);
+    QVERIFY2(shown, qPrintable(names.join(u'|')));
+
+    QString problem;
+    const QList<Utterance> heard = session_->endOrcaAndReadSpeech(problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    bool spoken = false;
+    QStringList said;
+    for (const Utterance &utterance : heard) {
+        said << utterance.text;
+        for (const QString &result : std::as_const(results))
+            spoken = spoken || utterance.text.contains(result);
+    }
+    QVERIFY2(spoken, qPrintable(said.join(u'|')));
+}
+
+QTEST_GUILESS_MAIN(InTheLanguageTest)
+#include "tst_inthelanguage.moc"
