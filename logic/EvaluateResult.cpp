@@ -14,7 +14,8 @@ ResultReport evaluateResult(MachineState &state)
 
     ResultReport report;
     report.message = rule.message;
-    report.won = change > 0 ? change : 0;
+    if (rule.payout == Payout::PerBet)
+        report.count = change;
     state.credits = saturatingAdd(state.credits, change);
     const bool paid = rule.payout == Payout::Jackpot || rule.payout == Payout::PerBet;
     report.sound = paid ? AssetFiles::WinSound : AssetFiles::LoseSound;

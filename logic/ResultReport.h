@@ -9,9 +9,9 @@
 // message, sound, credits, jackpot.
 struct ResultReport {
     // In English as the translators see it; where it has a %n, that stands
-    // for `won`.
+    // for `count`.
     const char *message = "";
-    int won = 0; // the credits the spin paid, or 0
+    int count = -1; // the credits won where the message names them, else -1
     std::string_view sound;
     std::int16_t credits = 0;
     std::int16_t jackpot = 0;

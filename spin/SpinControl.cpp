@@ -21,7 +21,7 @@ namespace {
 // The result's message in the player's language.
 QString resultMessage(const ResultReport &report)
 {
-    return QCoreApplication::translate("Result", report.message, nullptr, report.won);
+    return QCoreApplication::translate("Result", report.message, nullptr, report.count);
 }
 
 // The result and where it leaves the player: "You lose! 99 credits". The
@@ -29,8 +29,9 @@ QString resultMessage(const ResultReport &report)
 // as %2 and choose the plural form by their size.
 QString spokenResult(const ResultReport &report, const QString &message)
 {
+    const int size = std::abs(report.credits);
     //: Said by the screen reader after each stop: %1 is the result's message, %2 the credits left.
-    return QCoreApplication::translate("SpinControl", "%1 %2 credits", nullptr, std::abs(report.credits))
+    return QCoreApplication::translate("SpinControl", "%1 %2 credits", nullptr, size)
         .arg(message, QString::number(report.credits));
 }
 

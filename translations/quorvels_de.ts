@@ -169,6 +169,7 @@ Ohne dieses Bild kann das Spiel nicht weiterlaufen und wird beendet.</translatio
     </message>
     <message>
         <source>it is not a whole GIF picture</source>
+        <extracomment>Why a picture could not be loaded, within the fatal error&apos;s message.</extracomment>
         <translation>es ist kein vollständiges GIF-Bild</translation>
     </message>
 </context>

@@ -169,6 +169,7 @@ El juego no puede continuar sin ella y se cerrará.</translation>
     </message>
     <message>
         <source>it is not a whole GIF picture</source>
+        <extracomment>Why a picture could not be loaded, within the fatal error&apos;s message.</extracomment>
         <translation>no es una imagen GIF completa</translation>
     </message>
 </context>

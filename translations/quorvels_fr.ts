@@ -46,7 +46,7 @@
     <message>
         <source>Good Luck!</source>
         <extracomment>The About window&apos;s last line.</extracomment>
-        <translation>Bonne chance !</translation>
+        <translation>Bonne chance&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -54,7 +54,7 @@
     <message>
         <source>About : The Quorvel Slots</source>
         <extracomment>The About window&apos;s title, as the machine has always had it.</extracomment>
-        <translation>À propos : The Quorvel Slots</translation>
+        <translation>À propos&#xa0;: The Quorvel Slots</translation>
     </message>
     <message>
         <source>Okay</source>
@@ -69,7 +69,7 @@
 Plays in the desktop&apos;s language; LANGUAGE=fr quorvels plays in French.</source>
         <extracomment>The first lines of `quorvels --help`, under Qt&apos;s own &quot;Usage:&quot; line.</extracomment>
         <translation>Une machine à sous à trois rouleaux de six créatures, pour un joueur.
-Parle la langue du bureau ; LANGUAGE=de quorvels joue en allemand.</translation>
+Parle la langue du bureau&#xa0;; LANGUAGE=de quorvels joue en allemand.</translation>
     </message>
 </context>
 <context>
@@ -92,7 +92,7 @@ Parle la langue du bureau ; LANGUAGE=de quorvels joue en allemand.</translation
     <message>
         <source>Place Your Bets:</source>
         <extracomment>Left of the three bet buttons 1, 2 and 3: only 105 px wide, 9.75 pt; choose a short word.</extracomment>
-        <translation>Mise :</translation>
+        <translation>Mise&#xa0;:</translation>
     </message>
     <message>
         <source>Sounds</source>
@@ -102,12 +102,12 @@ Parle la langue du bureau ; LANGUAGE=de quorvels joue en allemand.</translation
     <message>
         <source>Credits: %1</source>
         <extracomment>What a screen reader says of the credits display; %1 is the number.</extracomment>
-        <translation>Crédits : %1</translation>
+        <translation>Crédits&#xa0;: %1</translation>
     </message>
     <message>
         <source>Jackpot: %1</source>
         <extracomment>What a screen reader says of the jackpot display; %1 is the number.</extracomment>
-        <translation>Jackpot : %1</translation>
+        <translation>Jackpot&#xa0;: %1</translation>
     </message>
     <message>
         <source>Pull</source>
@@ -135,7 +135,7 @@ Parle la langue du bureau ; LANGUAGE=de quorvels joue en allemand.</translation
     <message>
         <source>JACKPOT!</source>
         <extracomment>The pay table in the window&apos;s art: what three Grunos pay, in capitals, bold, about 95 px wide.</extracomment>
-        <translation>JACKPOT !</translation>
+        <translation>JACKPOT&#x202f;!</translation>
     </message>
     <message>
         <source>credits</source>
@@ -159,7 +159,7 @@ Parle la langue du bureau ; LANGUAGE=de quorvels joue en allemand.</translation
         <source>The picture &quot;%1&quot; could not be loaded from the folder %2: %3.
 The game cannot go on without it and will close.</source>
         <extracomment>The fatal error&apos;s message box: %1 is a picture&apos;s file name, %2 the folder, %3 why it failed.</extracomment>
-        <translation>L’image « %1 » n’a pas pu être chargée depuis le dossier %2 : %3.
+        <translation>L’image «&#xa0;%1&#xa0;» n’a pas pu être chargée depuis le dossier %2&#xa0;: %3.
 Le jeu ne peut pas continuer sans elle et va se fermer.</translation>
     </message>
     <message>
@@ -169,6 +169,7 @@ Le jeu ne peut pas continuer sans elle et va se fermer.</translation>
     </message>
     <message>
         <source>it is not a whole GIF picture</source>
+        <extracomment>Why a picture could not be loaded, within the fatal error&apos;s message.</extracomment>
         <translation>ce n’est pas une image GIF complète</translation>
     </message>
 </context>
@@ -177,7 +178,7 @@ Le jeu ne peut pas continuer sans elle et va se fermer.</translation>
     <message>
         <source>Reel %1: %2</source>
         <extracomment>What a screen reader calls a reel: %1 is 1, 2 or 3, %2 the creature&apos;s name or &quot;spinning&quot;.</extracomment>
-        <translation>Rouleau %1 : %2</translation>
+        <translation>Rouleau %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>spinning</source>
@@ -191,56 +192,56 @@ Le jeu ne peut pas continuer sans elle et va se fermer.</translation>
         <source>Two Grunos! %n credits!</source>
         <extracomment>Two of the three reels show Gruno. The message line: 217 px wide, bold.</extracomment>
         <translation>
-            <numerusform>Deux Grunos ! %n crédit !</numerusform>
-            <numerusform>Deux Grunos ! %n crédits !</numerusform>
+            <numerusform>Deux Grunos&#xa0;! %n crédit&#xa0;!</numerusform>
+            <numerusform>Deux Grunos&#xa0;! %n crédits&#xa0;!</numerusform>
         </translation>
     </message>
     <message>
         <source>You lose!</source>
         <extracomment>Nothing pays, the bet is lost. The message line: 217 px wide, bold.</extracomment>
-        <translation>Perdu !</translation>
+        <translation>Perdu&#xa0;!</translation>
     </message>
     <message>
         <source>Triple Grunos! Jackpot!</source>
         <extracomment>Three Grunos pay the whole jackpot. The message line: 217 px wide, bold.</extracomment>
-        <translation>Trois Grunos ! Jackpot !</translation>
+        <translation>Trois Grunos&#xa0;! Jackpot&#xa0;!</translation>
     </message>
     <message numerus="yes">
         <source>Triple Dovos! %n credits!</source>
         <extracomment>The message line: 217 px wide, bold; %n is up to 120.</extracomment>
         <translation>
-            <numerusform>Trois Dovos ! %n crédit !</numerusform>
-            <numerusform>Trois Dovos ! %n crédits !</numerusform>
+            <numerusform>Trois Dovos&#xa0;! %n crédit&#xa0;!</numerusform>
+            <numerusform>Trois Dovos&#xa0;! %n crédits&#xa0;!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Triple Pelas! %n credits!</source>
         <extracomment>The message line: 217 px wide, bold; %n is up to 60.</extracomment>
         <translation>
-            <numerusform>Trois Pelas ! %n crédit !</numerusform>
-            <numerusform>Trois Pelas ! %n crédits !</numerusform>
+            <numerusform>Trois Pelas&#xa0;! %n crédit&#xa0;!</numerusform>
+            <numerusform>Trois Pelas&#xa0;! %n crédits&#xa0;!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Triple Vorlas! %n credits!</source>
         <extracomment>The message line: 217 px wide, bold; %n is up to 90.</extracomment>
         <translation>
-            <numerusform>Trois Vorlas ! %n crédit !</numerusform>
-            <numerusform>Trois Vorlas ! %n crédits !</numerusform>
+            <numerusform>Trois Vorlas&#xa0;! %n crédit&#xa0;!</numerusform>
+            <numerusform>Trois Vorlas&#xa0;! %n crédits&#xa0;!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Triple Tuppets! %n credits!</source>
         <extracomment>The message line: 217 px wide, bold; %n is up to 30.</extracomment>
         <translation>
-            <numerusform>Trois Tuppets ! %n crédit !</numerusform>
-            <numerusform>Trois Tuppets ! %n crédits !</numerusform>
+            <numerusform>Trois Tuppets&#xa0;! %n crédit&#xa0;!</numerusform>
+            <numerusform>Trois Tuppets&#xa0;! %n crédits&#xa0;!</numerusform>
         </translation>
     </message>
     <message>
         <source>Triple Ogglesby! You Suck!</source>
         <extracomment>Three Ogglesby neither pay nor cost; a cheeky jeer. The message line: 217 px wide, bold.</extracomment>
-        <translation>Trois Ogglesby ! T’es nul !</translation>
+        <translation>Trois Ogglesby&#xa0;! T’es nul&#xa0;!</translation>
     </message>
 </context>
 <context>

@@ -169,6 +169,7 @@ Il gioco non può continuare senza e verrà chiuso.</translation>
     </message>
     <message>
         <source>it is not a whole GIF picture</source>
+        <extracomment>Why a picture could not be loaded, within the fatal error&apos;s message.</extracomment>
         <translation>non è un’immagine GIF completa</translation>
     </message>
 </context>

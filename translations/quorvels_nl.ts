@@ -169,6 +169,7 @@ Zonder deze afbeelding kan het spel niet verder en wordt het afgesloten.</transl
     </message>
     <message>
         <source>it is not a whole GIF picture</source>
+        <extracomment>Why a picture could not be loaded, within the fatal error&apos;s message.</extracomment>
         <translation>het is geen volledige GIF-afbeelding</translation>
     </message>
 </context>

@@ -169,6 +169,7 @@ Gra nie może bez niego działać i zostanie zamknięta.</translation>
     </message>
     <message>
         <source>it is not a whole GIF picture</source>
+        <extracomment>Why a picture could not be loaded, within the fatal error&apos;s message.</extracomment>
         <translation>nie jest to pełny obraz GIF</translation>
     </message>
 </context>

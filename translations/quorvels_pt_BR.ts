@@ -169,6 +169,7 @@ O jogo não pode continuar sem ela e será fechado.</translation>
     </message>
     <message>
         <source>it is not a whole GIF picture</source>
+        <extracomment>Why a picture could not be loaded, within the fatal error&apos;s message.</extracomment>
         <translation>não é uma imagem GIF completa</translation>
     </message>
 </context>

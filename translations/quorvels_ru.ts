@@ -169,6 +169,7 @@ The game cannot go on without it and will close.</source>
     </message>
     <message>
         <source>it is not a whole GIF picture</source>
+        <extracomment>Why a picture could not be loaded, within the fatal error&apos;s message.</extracomment>
         <translation>это неполное изображение GIF</translation>
     </message>
 </context>

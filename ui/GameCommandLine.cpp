@@ -25,6 +25,7 @@ bool GameCommandLine::asksForAnswer(int argc, char *argv[])
 GameCommandLine::GameCommandLine()
     : help_(parser_.addHelpOption()), version_(parser_.addVersionOption())
 {
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUORVELS_VERSION));
     //: The first lines of `quorvels --help`, under Qt's own "Usage:" line.
     parser_.setApplicationDescription(QCoreApplication::translate(
         "GameCommandLine", "A slot machine with three reels of six creatures, for one player.\n"

@@ -120,9 +120,11 @@ PictureLoader::Reading PictureLoader::read(const std::string &name, int ratio, Q
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     // Qt would show the part of a cut-short picture that is there.
-    if (!gifIsWhole(buffer) || !buffer.seek(0))
+    if (!gifIsWhole(buffer) || !buffer.seek(0)) {
         //: Why a picture could not be loaded, within the fatal error's message.
-        return {{}, QCoreApplication::translate("PictureLoader", "it is not a whole GIF picture")};
+        const QString cutShort = QCoreApplication::translate("PictureLoader", "it is not a whole GIF picture");
+        return {{}, cutShort};
+    }
     // A picture that only claims to be a GIF is as broken as a missing one,
     // so the reader is told the format instead of guessing it from the bytes.
     QImageReader reader(&buffer, "gif");

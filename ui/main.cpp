@@ -40,7 +40,6 @@ void reportMissingDisplay(QtMsgType type, const QMessageLogContext &context, con
 int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("The Quorvels Slot Machine"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(QUORVELS_VERSION));
     GameLanguage playersLanguage;
     language = &playersLanguage;
 

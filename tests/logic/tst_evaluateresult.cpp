@@ -18,7 +18,7 @@ std::string inEnglish(const ResultReport &report)
 {
     std::string text = report.message;
     if (const auto count = text.find("%n"); count != std::string::npos)
-        text.replace(count, 2, std::to_string(report.won));
+        text.replace(count, 2, std::to_string(report.count));
     return text;
 }
 

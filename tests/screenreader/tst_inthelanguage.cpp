@@ -96,7 +96,7 @@ void InTheLanguageTest::aPullIsHeardInGerman()
             for (int three = 1; three <= 6; ++three) {
                 const PayRule rule = findPayRule(SymbolCode(one), SymbolCode(two), SymbolCode(three));
                 const int change = creditChange(rule, 1, 50);
-                const QString message = german("Result", rule.message, change > 0 ? change : 0);
+                const QString message = german("Result", rule.message, rule.payout == Payout::PerBet ? change : -1);
                 const int credits = 100 + change;
                 results << german("SpinControl", "%1 %2 credits", std::abs(credits)).arg(message, QString::number(credits));
             }

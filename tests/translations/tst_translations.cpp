@@ -415,6 +415,11 @@ void TranslationsTest::theCommandAnswersInThePlayersLanguage()
     QCOMPARE(game.exitCode(), 0);
     QCOMPARE(QString::fromUtf8(game.readAllStandardOutput()), QStringLiteral("The Quorvels Slot Machine 1.0.0\n"));
 
+    // An option the game does not know is answered once Qt has started,
+    // which here takes the platform that needs no window system.
+    QProcessEnvironment offscreen = clean;
+    offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    game.setProcessEnvironment(offscreen);
     game.start(QStringLiteral(QUORVELS_PROGRAM), {QStringLiteral("--frobnicate")});
     QVERIFY(game.waitForFinished(30000));
     QCOMPARE(game.exitCode(), 1);
