@@ -23,6 +23,7 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+#include <climits>
 #include <memory>
 
 namespace {
@@ -58,16 +59,22 @@ QStringList placeholders(const QString &text)
     return found;
 }
 
-// Every message of the pay rules, whichever reels bring it.
-QList<const char *> resultMessages()
+// Every message of the pay rules, whichever reels bring it, as the message
+// line shows it: an amount where it names one, here the largest any spin
+// pays (three Dovos at a bet of 3).
+QStringList resultMessages()
 {
-    QList<const char *> messages;
+    QList<const char *> seen;
+    QStringList messages;
     for (int one = 0; one <= 6; ++one)
         for (int two = 0; two <= 6; ++two)
             for (int three = 0; three <= 6; ++three) {
                 const PayRule rule = findPayRule(SymbolCode(one), SymbolCode(two), SymbolCode(three));
-                if (!messages.contains(rule.message))
-                    messages << rule.message;
+                if (seen.contains(rule.message))
+                    continue;
+                seen << rule.message;
+                const int count = rule.payout == Payout::PerBet ? 120 : -1;
+                messages << QCoreApplication::translate("Result", rule.message, nullptr, count);
             }
     return messages;
 }
@@ -206,8 +213,9 @@ void TranslationsTest::everyTextCanBeTranslated()
     QVERIFY2(announcement->accessibleName().endsWith(QLatin1Char(']')), qPrintable(announcement->accessibleName()));
 
     // Every result the pay rules can give, not just the one that came up.
-    for (const char *result : resultMessages())
-        QVERIFY2(QCoreApplication::translate("Result", result, nullptr, 40).startsWith(QLatin1Char('[')), result);
+    QCOMPARE(resultMessages().size(), 8);
+    for (const QString &result : resultMessages())
+        QVERIFY2(result.startsWith(QLatin1Char('[')), qPrintable(result));
 }
 
 void TranslationsTest::eachLanguageIsCompleteAndKeepsItsPlaceholders_data()
@@ -274,9 +282,16 @@ void TranslationsTest::eachTextFitsItsBox()
     MachineWindow *window = openWindow();
     AboutWindow *about = openAbout();
     QStringList tooWide;
+    QString tightest;
+    int leastSpare = INT_MAX;
     const auto check = [&](const QString &what, const QString &text, int width, int room) {
+        const QString measured = QStringLiteral("%1 \"%2\": %3 px in %4").arg(what, text).arg(width).arg(room);
         if (width > room)
-            tooWide << QStringLiteral("%1 \"%2\": %3 px in %4").arg(what, text).arg(width).arg(room);
+            tooWide << measured;
+        if (room - width < leastSpare) {
+            leastSpare = room - width;
+            tightest = measured;
+        }
     };
 
     for (QLabel *label : window->findChildren<QLabel *>()) {
@@ -287,9 +302,7 @@ void TranslationsTest::eachTextFitsItsBox()
     // The message line at each result, the widest amount the largest
     // payout gives, and while the reels turn.
     auto *message = window->findChild<QLabel *>(QStringLiteral("message"));
-    QStringList messages{QCoreApplication::translate("SpinControl", "Spinning")};
-    for (const char *result : resultMessages())
-        messages << QCoreApplication::translate("Result", result, nullptr, 120);
+    const QStringList messages = resultMessages() << QCoreApplication::translate("SpinControl", "Spinning");
     for (const QString &text : std::as_const(messages))
         check(QStringLiteral("message"), text, message->fontMetrics().horizontalAdvance(text), message->width());
 
@@ -314,6 +327,8 @@ void TranslationsTest::eachTextFitsItsBox()
     // The last lines stand clear of the Okay button that lies over the box.
     QVERIFY(aboutText->document()->blockCount() == 11);
 
+    // The closest fit, for whoever shortens a text next.
+    qInfo("tightest: %s", qPrintable(tightest));
     QVERIFY2(tooWide.isEmpty(), qPrintable(tooWide.join(QLatin1String("; "))));
 }
 
