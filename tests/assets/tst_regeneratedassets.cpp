@@ -14,7 +14,8 @@
 
 // The committed pictures and sounds are what the asset generator makes:
 // it runs into a scratch folder and every file it writes is compared with
-// the one in the source tree. Pictures drawn with transparency come out a
+// the one in the source tree, the main window's background in each language
+// (ui/art/de/...) among them. Pictures drawn with transparency come out a
 // few levels apart on some pixels from one processor to another, so those
 // are compared pixel by pixel within a small tolerance; everything else
 // byte for byte.
@@ -89,7 +90,12 @@ int largestChannelDifference(QRgb a, QRgb b)
 void RegeneratedAssetsTest::initTestCase()
 {
     QVERIFY(scratch_.isValid());
-    const ProgramRun run = ProgramRun::of(QStringLiteral(QUORVELS_ASSETGEN), {scratch_.path()});
+    // As the assets target runs it: the translations of this build, and the
+    // languages the game ships.
+    const QStringList languages = QStringLiteral(QUORVELS_LANGUAGES).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QVERIFY(!languages.isEmpty());
+    const ProgramRun run = ProgramRun::of(QStringLiteral(QUORVELS_ASSETGEN),
+                                          QStringList{scratch_.path(), QStringLiteral(QUORVELS_QM_DIR)} + languages);
     QVERIFY2(run.succeeded(), qPrintable(run.report()));
 }
 
