@@ -5,6 +5,7 @@
 #include "AssetFiles.h"
 
 #include <QImageReader>
+#include <QLocale>
 #include <QPixmapCache>
 
 WindowArt::WindowArt(QString resource)
@@ -31,9 +32,12 @@ QPixmap WindowArt::load(int ratio) const
 {
     const QString file = ratio == 1 ? resource_
                                     : QString::fromStdString(AssetFiles::doubleDensityName(resource_.toStdString()));
-    // The three reels start with the same picture: it is decoded once.
+    // The three reels start with the same picture: it is decoded once. The
+    // main window's background is drawn in each language under one name,
+    // and Qt opens the one of the default locale, so that is in the key.
+    const QString key = QLocale().name() + QLatin1Char(':') + file;
     QPixmap picture;
-    if (QPixmapCache::find(file, &picture))
+    if (QPixmapCache::find(key, &picture))
         return picture;
     // The art is PNG, which Qt reads itself. Told so, the reader leaves
     // alone the image plugins it would otherwise load, one after another,
@@ -43,6 +47,6 @@ QPixmap WindowArt::load(int ratio) const
     reader.setAutoDetectImageFormat(false);
     picture = QPixmap::fromImage(reader.read());
     picture.setDevicePixelRatio(ratio);
-    QPixmapCache::insert(file, picture);
+    QPixmapCache::insert(key, picture);
     return picture;
 }

@@ -14,7 +14,8 @@
 
 // The committed pictures and sounds are what the asset generator makes:
 // it runs into a scratch folder and every file it writes is compared with
-// the one in the source tree. Pictures drawn with transparency come out a
+// the one in the source tree, the main window's background in each language
+// (ui/art/de/...) among them. Pictures drawn with transparency come out a
 // few levels apart on some pixels from one processor to another, so those
 // are compared pixel by pixel within a small tolerance; everything else
 // byte for byte.
@@ -28,9 +29,12 @@ private Q_SLOTS:
     void generatorMakesExactlyTheCommittedFiles();
     void regeneratedFilesMatchTheCommittedOnes_data();
     void regeneratedFilesMatchTheCommittedOnes();
+    void longerWordsShrinkInsideTheirRoom_data();
+    void longerWordsShrinkInsideTheirRoom();
 
 private:
     QTemporaryDir scratch_;
+    QTemporaryDir pseudoScratch_;
 };
 
 namespace {
@@ -89,8 +93,19 @@ int largestChannelDifference(QRgb a, QRgb b)
 void RegeneratedAssetsTest::initTestCase()
 {
     QVERIFY(scratch_.isValid());
-    const ProgramRun run = ProgramRun::of(QStringLiteral(QUORVELS_ASSETGEN), {scratch_.path()});
+    // As the assets target runs it: the translations of this build, and the
+    // languages the game ships.
+    const QStringList languages = QStringLiteral(QUORVELS_LANGUAGES).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QVERIFY(!languages.isEmpty());
+    const ProgramRun run = ProgramRun::of(QStringLiteral(QUORVELS_ASSETGEN),
+                                          QStringList{scratch_.path(), QStringLiteral(QUORVELS_QM_DIR)} + languages);
     QVERIFY2(run.succeeded(), qPrintable(run.report()));
+
+    QVERIFY(pseudoScratch_.isValid());
+    const ProgramRun pseudo = ProgramRun::of(QStringLiteral(QUORVELS_ASSETGEN),
+                                             {pseudoScratch_.path(), QStringLiteral(QUORVELS_PSEUDO_QM_DIR),
+                                              QStringLiteral("pseudo")});
+    QVERIFY2(pseudo.succeeded(), qPrintable(pseudo.report()));
 }
 
 void RegeneratedAssetsTest::generatorMakesExactlyTheCommittedFiles_data()
@@ -142,6 +157,47 @@ void RegeneratedAssetsTest::regeneratedFilesMatchTheCommittedOnes()
     const int pixels = madePicture.width() * madePicture.height();
     QVERIFY2(largest <= ToleratedLevels && differing <= ToleratedShare * pixels,
              qPrintable(QStringLiteral("%1 of %2 pixels differ, by up to %3 levels").arg(differing).arg(pixels).arg(largest)));
+}
+
+void RegeneratedAssetsTest::longerWordsShrinkInsideTheirRoom_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("ratio");
+    QTest::newRow("ordinary") << QStringLiteral("main-background.png") << 1;
+    QTest::newRow("twice the density") << QStringLiteral("main-background@2x.png") << 2;
+}
+
+// The pseudo-language's words are a third longer than English, too long for
+// the pay table's heading and JACKPOT! at their English sizes. Drawn
+// smaller, they change only the heading's lines and the column of amounts;
+// a word that spilled over would change the tiles, the card's rim or the
+// sky beside it.
+void RegeneratedAssetsTest::longerWordsShrinkInsideTheirRoom()
+{
+    QFETCH(QString, name);
+    QFETCH(int, ratio);
+    const QImage english = drawnPixels(sourceTree.filePath(QStringLiteral("ui/art/") + name));
+    const QImage pseudo = drawnPixels(QDir(pseudoScratch_.path()).filePath(QStringLiteral("ui/art/pseudo/") + name));
+    QCOMPARE(pseudo.size(), english.size());
+    // In the window's pixels: the heading's lines between the card's
+    // rounded corners, and the amounts right of the tiles.
+    const QRect heading(276, 104, 200, 34);
+    const QRect amounts(347, 138, 135, 198);
+    int changedInside = 0;
+    QStringList changedOutside;
+    for (int y = 0; y < english.height(); ++y)
+        for (int x = 0; x < english.width(); ++x) {
+            if (english.pixel(x, y) == pseudo.pixel(x, y))
+                continue;
+            const QPoint point(x / ratio, y / ratio);
+            if (heading.contains(point) || amounts.contains(point))
+                ++changedInside;
+            else if (changedOutside.size() < 10)
+                changedOutside << QStringLiteral("(%1, %2)").arg(x).arg(y);
+        }
+    QVERIFY2(changedInside > 0, "the words are drawn in English");
+    QVERIFY2(changedOutside.isEmpty(), qPrintable(QStringLiteral("changed outside the words' room at ")
+                                                  + changedOutside.join(QLatin1String(", "))));
 }
 
 QTEST_GUILESS_MAIN(RegeneratedAssetsTest)

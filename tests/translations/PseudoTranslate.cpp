@@ -77,7 +77,7 @@ int main(int argc, char *argv[])
         if (reader.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (reader.name() == QLatin1String("context"))
-            contexts.emplace_back();
+            contexts.emplaceBack();
         else if (reader.name() == QLatin1String("name") && !contexts.isEmpty())
             contexts.last().first = reader.readElementText();
         else if (reader.name() == QLatin1String("message"))

@@ -123,6 +123,8 @@ private Q_SLOTS:
     void eachTextFitsItsBox_data();
     void eachTextFitsItsBox();
     void theWindowsDoNotMirror();
+    void theMainWindowShowsThePayTableInItsLanguage_data();
+    void theMainWindowShowsThePayTableInItsLanguage();
     void theDesktopsLanguageIsChosen_data();
     void theDesktopsLanguageIsChosen();
     void englishSaysOneCredit();
@@ -135,6 +137,7 @@ private:
     AboutWindow *openAbout();
 
     std::unique_ptr<QTranslator> translator_;
+    QLocale startingLocale_;
     EventLog sounds_;
     RecordingFatalErrors fatal_;
 };
@@ -143,6 +146,7 @@ void TranslationsTest::initTestCase()
 {
     // The game reads its pictures from the folder it runs in.
     QVERIFY(QDir::setCurrent(QStringLiteral(QUORVELS_ASSETS_DIR)));
+    startingLocale_ = QLocale();
 }
 
 void TranslationsTest::cleanup()
@@ -153,6 +157,7 @@ void TranslationsTest::cleanup()
         QCoreApplication::removeTranslator(translator_.get());
     translator_.reset();
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    QLocale::setDefault(startingLocale_);
 }
 
 void TranslationsTest::speak(const QString &language)
@@ -352,6 +357,54 @@ void TranslationsTest::theWindowsDoNotMirror()
     QCOMPARE(about->findChild<QPushButton *>()->geometry(), QRect(208, 144, 65, 25));
     QCOMPARE(about->findChild<QPushButton *>()->layoutDirection(), Qt::LeftToRight);
     QCOMPARE(about->findChild<QPlainTextEdit *>()->layoutDirection(), Qt::RightToLeft);
+}
+
+void TranslationsTest::theMainWindowShowsThePayTableInItsLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("art");
+    // The first row decodes the English picture, so a picture kept by its
+    // name alone would be shown again in every language after it.
+    QTest::newRow("English") << "en" << "main-background";
+    for (const QString &language : Shipped) {
+        if (language != QLatin1String("en"))
+            QTest::newRow(qPrintable(language)) << language << language + QStringLiteral("/main-background");
+    }
+    QTest::newRow("a language the game does not speak") << "ja_JP" << "main-background";
+    QTest::newRow("Portuguese of Portugal") << "pt_PT" << "main-background";
+    QTest::newRow("an unknown language") << "xx" << "main-background";
+}
+
+// The pay table is painted into the window's background, which is drawn
+// once in each language: the window shows the one of the default locale
+// (GameLanguage::install sets it to the player's language), and English for
+// any language without one, at whatever scale the test runs.
+void TranslationsTest::theMainWindowShowsThePayTableInItsLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, art);
+    QLocale::setDefault(QLocale(locale));
+    MachineWindow *window = openWindow();
+    const int ratio = window->devicePixelRatio();
+    const QRect payTable(262, 104, 228, 232);
+
+    QImage shown = window->grab(payTable).toImage();
+    shown.setDevicePixelRatio(1);
+    const QString file = QStringLiteral(QUORVELS_SOURCE_DIR "/ui/art/%1%2.png")
+                             .arg(art, ratio == 2 ? QStringLiteral("@2x") : QString());
+    QImage drawn(file);
+    QVERIFY2(!drawn.isNull(), qPrintable(file));
+    drawn.setDevicePixelRatio(1);
+    drawn = drawn.copy(QRect(payTable.topLeft() * ratio, payTable.size() * ratio));
+    // Drawn in English, a language's picture could not tell whether the
+    // window found it.
+    if (art != QLatin1String("main-background")) {
+        const QImage english = QImage(QString(file).replace(art, QStringLiteral("main-background")))
+                                   .copy(QRect(payTable.topLeft() * ratio, payTable.size() * ratio));
+        QVERIFY2(english.convertToFormat(QImage::Format_RGB32) != drawn.convertToFormat(QImage::Format_RGB32),
+                 "the pay table is drawn in English");
+    }
+    QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), drawn.convertToFormat(QImage::Format_RGB32));
 }
 
 void TranslationsTest::theDesktopsLanguageIsChosen_data()

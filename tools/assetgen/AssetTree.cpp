@@ -66,6 +66,13 @@ void AssetTree::writeArt(std::string_view name, int ratio, const QImage &picture
     check(picture.save(path, "PNG") ? QString() : QStringLiteral("cannot write"), path);
 }
 
+void AssetTree::writeLocalizedArt(const QString &language, std::string_view name, int ratio,
+                                  const QImage &picture) const
+{
+    const QString path = pathFor(QStringLiteral("ui/art/") + language, nameAt(name, ratio));
+    check(picture.save(path, "PNG") ? QString() : QStringLiteral("cannot write"), path);
+}
+
 void AssetTree::writeIcon(const QImage &picture) const
 {
     const QString size = QStringLiteral("%1x%1").arg(picture.width());

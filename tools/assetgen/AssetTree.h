@@ -23,6 +23,9 @@ public:
     void writeSound(std::string_view name, const std::vector<float> &samples) const;
     // Art built into the windows, as PNG.
     void writeArt(std::string_view name, int ratio, const QImage &picture) const;
+    // Art with words in it, drawn in one language ("de", "pt_BR"), under
+    // the same name in a folder of the language's own.
+    void writeLocalizedArt(const QString &language, std::string_view name, int ratio, const QImage &picture) const;
     // The desktop icon at one of the hicolor sizes, and its scalable form.
     void writeIcon(const QImage &picture) const;
     void writeScalableIcon(const QByteArray &svg) const;

@@ -12,6 +12,7 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -37,6 +38,12 @@ constexpr std::array<Line, 6> lines{{
 }};
 
 constexpr qreal headerHeight = 34;
+// The heading's lines keep clear of the card's rounded corners and rim.
+constexpr qreal headerMargin = 14;
+// Between an amount and the word "credits" beside it.
+constexpr qreal unitGap = 5;
+// The gold JACKPOT! is stroked this wide round its outline.
+constexpr qreal jackpotStroke = 3;
 constexpr qreal tileHeight = 28;
 constexpr qreal tileGap = 3;
 constexpr int stripEdge = 3;
@@ -47,6 +54,32 @@ void fillText(QPainter &painter, const QPainterPath &text, QRgb colour)
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor::fromRgba(colour));
     painter.drawPath(text);
+}
+
+// The text at its size, or, where a translation is wider than its room, at
+// the largest size that fits, so it is never cut off nor runs into the
+// tiles. Outlines are unhinted, so their width scales with the size, give
+// or take a rounding that the loop takes up.
+QPainterPath fitted(const QString &text, Face face, qreal pixelSize, qreal width)
+{
+    qreal size = TextOutline::sizeToFit(text, face, pixelSize, width);
+    QPainterPath outline = TextOutline::path(text, face, size);
+    while (outline.boundingRect().width() > width) {
+        size *= 0.99;
+        outline = TextOutline::path(text, face, size);
+    }
+    return outline;
+}
+
+QPainterPath fittedAndCentredIn(const QString &text, Face face, qreal pixelSize, const QRectF &box, qreal width)
+{
+    const QPainterPath outline = fitted(text, face, pixelSize, width);
+    return outline.translated(box.center() - outline.boundingRect().center());
+}
+
+QPainterPath amountOf(const Line &line)
+{
+    return TextOutline::path(QString::fromLatin1(line.pays), Face::Bold, 21);
 }
 
 // A reel that may show anything: a question mark on the strip.
@@ -81,28 +114,41 @@ void paintTile(QPainter &painter, SymbolCode reel, const QRectF &tile)
     painter.drawRect(tile.adjusted(-0.5, -0.5, 0.5, 0.5));
 }
 
-void paintPays(QPainter &painter, const Line &line, const QRectF &room)
+// The word "credits" is the same size on every line: it fits beside the
+// widest amount.
+QPainterPath unitBesideAmounts(qreal roomWidth)
+{
+    qreal widestAmount = 0;
+    for (const Line &line : lines) {
+        if (line.pays)
+            widestAmount = std::max(widestAmount, amountOf(line).boundingRect().width());
+    }
+    //: The pay table in the window's art, small beside each amount (10, 20, 25, 30, 40): about 55 px wide.
+    return fitted(QCoreApplication::translate("PayTableArt", "credits"), Face::Regular, 12,
+                  roomWidth - widestAmount - unitGap);
+}
+
+void paintPays(QPainter &painter, const Line &line, const QRectF &room, QPainterPath unit)
 {
     if (!line.pays) {
         //: The pay table in the window's art: what three Grunos pay, in capitals, bold, about 95 px wide.
         const QString jackpotText = QCoreApplication::translate("PayTableArt", "JACKPOT!");
-        const QPainterPath jackpot = TextOutline::centredIn(jackpotText, Face::Bold, 17, room);
-        painter.setPen(QPen(QColor::fromRgba(ArtStyle::ink), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const QPainterPath jackpot = fittedAndCentredIn(jackpotText, Face::Bold, 17, room,
+                                                        room.width() - jackpotStroke);
+        painter.setPen(QPen(QColor::fromRgba(ArtStyle::ink), jackpotStroke, Qt::SolidLine, Qt::RoundCap,
+                            Qt::RoundJoin));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(jackpot);
         fillText(painter, jackpot, ArtStyle::gold);
         return;
     }
     // The amount large, "credits" small beside it, the pair centred.
-    QPainterPath amount = TextOutline::path(QString::fromLatin1(line.pays), Face::Bold, 21);
-    //: The pay table in the window's art, small beside each amount (10, 20, 25, 30, 40): about 55 px wide.
-    QPainterPath unit = TextOutline::path(QCoreApplication::translate("PayTableArt", "credits"), Face::Regular, 12);
-    const qreal gap = 5;
-    const qreal width = amount.boundingRect().width() + gap + unit.boundingRect().width();
+    QPainterPath amount = amountOf(line);
+    const qreal width = amount.boundingRect().width() + unitGap + unit.boundingRect().width();
     const qreal baseline = room.center().y() + 7;
     const qreal left = room.center().x() - width / 2;
     amount.translate(left - amount.boundingRect().left(), baseline);
-    unit.translate(amount.boundingRect().right() + gap - unit.boundingRect().left(), baseline);
+    unit.translate(amount.boundingRect().right() + unitGap - unit.boundingRect().left(), baseline);
     fillText(painter, amount, 0xffb3261e);
     fillText(painter, unit, cardInk);
 }
@@ -128,13 +174,17 @@ void paint(QPainter &painter, const QRectF &card)
     const QString heading = QCoreApplication::translate("PayTableArt", "PAY TABLE");
     //: Under the pay table's heading in the window's art, small: the card is about 220 px wide.
     const QString perCredit = QCoreApplication::translate("PayTableArt", "credits for each credit bet");
-    fillText(painter, TextOutline::centredIn(heading, Face::Bold, 15, header.adjusted(0, 0, 0, -9)), cardInk);
-    fillText(painter, TextOutline::centredIn(perCredit, Face::Regular, 9.5,
-                                             header.adjusted(0, 15, 0, 4)),
+    const qreal headerWidth = header.width() - 2 * headerMargin;
+    fillText(painter, fittedAndCentredIn(heading, Face::Bold, 15, header.adjusted(0, 0, 0, -9), headerWidth),
+             cardInk);
+    fillText(painter, fittedAndCentredIn(perCredit, Face::Regular, 9.5, header.adjusted(0, 15, 0, 4), headerWidth),
              cardInk);
 
     const qreal rowHeight = (card.height() - headerHeight - 8) / lines.size();
     const qreal tileWidth = std::round(tileHeight * (CreatureArt::frame.width() - 2 * stripEdge) / CreatureArt::frame.height());
+    const qreal textLeft = card.left() + 12 + 3 * (tileWidth + tileGap) + 4;
+    const qreal textRight = card.right() - 8;
+    const QPainterPath unit = unitBesideAmounts(textRight - textLeft);
     for (std::size_t row = 0; row < lines.size(); ++row) {
         const qreal top = card.top() + headerHeight + row * rowHeight;
         if (row > 0) {
@@ -146,8 +196,7 @@ void paint(QPainter &painter, const QRectF &card)
             const QRectF tile(card.left() + 12 + reel * (tileWidth + tileGap), tileTop, tileWidth, tileHeight);
             paintTile(painter, lines[row].reels[reel], tile);
         }
-        const qreal textLeft = card.left() + 12 + 3 * (tileWidth + tileGap) + 4;
-        paintPays(painter, lines[row], QRectF(textLeft, top, card.right() - 8 - textLeft, rowHeight));
+        paintPays(painter, lines[row], QRectF(textLeft, top, textRight - textLeft, rowHeight), unit);
     }
     painter.restore();
 }

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Draws every picture and makes every sound of the game, into the source
-// tree given as the only argument. The same sources give the same bytes on
-// every run.
+// tree given as the first argument. The main window's background has words
+// in its pay table, so it is drawn once more in each language that follows,
+// from the game's own translations in the folder of built .qm files given
+// second. The same sources give the same bytes on every run.
 
 #include "AboutBackground.h"
 #include "AboutIcon.h"
@@ -16,9 +18,12 @@
 #include "Sounds.h"
 
 #include <QGuiApplication>
+#include <QStringList>
+#include <QTranslator>
 
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 
 namespace {
 
@@ -45,10 +50,27 @@ void generatePictures(const AssetTree &tree, int ratio)
     tree.writeArt("window-icon.png", ratio, PaletteQuantizer::toIndexed(AppIcon::image(32 * ratio), 256));
 }
 
-void generate(const AssetTree &tree)
+// The words come from the translation the game itself loads, installed
+// only while this language's pictures are drawn.
+void generateLocalizedPictures(const AssetTree &tree, const QString &translations, const QString &language)
+{
+    QTranslator translator;
+    if (!translator.load(QStringLiteral("quorvels_") + language, translations))
+        throw std::runtime_error(QStringLiteral("cannot read the translation into %1 from %2")
+                                     .arg(language, translations)
+                                     .toStdString());
+    QCoreApplication::installTranslator(&translator);
+    for (const int ratio : ratios)
+        tree.writeLocalizedArt(language, "main-background.png", ratio, MainBackground::image(ratio));
+    QCoreApplication::removeTranslator(&translator);
+}
+
+void generate(const AssetTree &tree, const QString &translations, const QStringList &languages)
 {
     for (const int ratio : ratios)
         generatePictures(tree, ratio);
+    for (const QString &language : languages)
+        generateLocalizedPictures(tree, translations, language);
 
     tree.writeSound(AssetFiles::SpinSound, Sounds::spin());
     tree.writeSound(AssetFiles::WinSound, Sounds::win());
@@ -66,12 +88,13 @@ int main(int argc, char *argv[])
     // Everything is drawn into memory; no screen is needed, or wanted.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s SOURCE_DIR\n", argv[0]);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() < 3) {
+        std::fprintf(stderr, "usage: %s SOURCE_DIR QM_DIR [LANGUAGE]...\n", argv[0]);
         return 2;
     }
     try {
-        generate(AssetTree(QDir(QString::fromLocal8Bit(argv[1]))));
+        generate(AssetTree(QDir(arguments[1])), arguments[2], arguments.mid(3));
     } catch (const std::exception &error) {
         std::fprintf(stderr, "assetgen: %s\n", error.what());
         return 1;
