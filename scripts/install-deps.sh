@@ -12,6 +12,9 @@ set -euo pipefail
 packages=(
     # building
     cmake g++ make pkg-config qt6-base-dev
+    # merging the translations into the desktop entry and the metainfo:
+    # msgfmt, and the rules it reads metainfo files by
+    gettext appstream
     # reading the sounds and playing them through the desktop's sound
     # server (PulseAudio, or PipeWire's PulseAudio server), or through
     # ALSA's default device where no server answers
@@ -33,8 +36,9 @@ test_packages=(
     sway wtype grim
     # the game on a private headless GNOME Shell, natively and through XWayland
     gnome-shell xwayland
-    # validating the desktop entry and metainfo, building and checking the Debian package
-    desktop-file-utils appstream dpkg-dev file lintian
+    # validating the desktop entry and metainfo (appstreamcli comes with the
+    # play set-up's appstream), building and checking the Debian package
+    desktop-file-utils dpkg-dev file lintian
     # the benchmark's view of the X server (drawing reports and a fake mouse)
     libxcb-damage0-dev libxcb-xtest0-dev
     # the odds sheet, built with the tests: exact fractions, statistics, JSON,
