@@ -5,7 +5,7 @@
 # it is started in. They name that folder and the program by their full
 # paths, which are known only once the install prefix is: this is run by the
 # build for the configured prefix and again at install time for the actual
-# one. The entry is written from ENTRY_TEMPLATE, the build's translated copy.
+# one. The entry is written from entry_template, the build's translated copy.
 function(quorvels_write_launchers output_dir entry_template prefix launcher_dir libexec_dir
          data_dir)
     # `cmake --install --prefix` takes a relative prefix as it is; an install
