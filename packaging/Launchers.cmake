@@ -3,10 +3,11 @@
 # The `quorvels` command and the menu entry both start the game in its
 # folder of pictures and sounds, since the game reads them from the folder
 # it is started in. They name that folder and the program by their full
-# paths, which are known only once the install prefix is: this is run at
-# configure time for the default prefix and again at install time for the
-# actual one.
-function(quorvels_write_launchers output_dir prefix launcher_dir libexec_dir data_dir)
+# paths, which are known only once the install prefix is: this is run by the
+# build for the configured prefix and again at install time for the actual
+# one. The entry is written from entry_template, the build's translated copy.
+function(quorvels_write_launchers output_dir entry_template prefix launcher_dir libexec_dir
+         data_dir)
     # `cmake --install --prefix` takes a relative prefix as it is; an install
     # script runs with the caller's folder as its current source folder.
     cmake_path(ABSOLUTE_PATH prefix NORMALIZE)
@@ -26,6 +27,13 @@ function(quorvels_write_launchers output_dir prefix launcher_dir libexec_dir dat
     configure_file("${templates}/quorvels.in" "${output_dir}/quorvels" @ONLY
                    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
                                     GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-    configure_file("${templates}/org.quorvels.SlotMachine.desktop.in"
-                   "${output_dir}/org.quorvels.SlotMachine.desktop" @ONLY)
+    configure_file("${entry_template}" "${output_dir}/org.quorvels.SlotMachine.desktop" @ONLY)
 endfunction()
+
+# Run by the build for the configured prefix:
+#   cmake -DOUTPUT_DIR=... -DENTRY_TEMPLATE=... -DPREFIX=... -DLAUNCHER_DIR=...
+#         -DLIBEXEC_DIR=... -DDATA_DIR=... -P Launchers.cmake
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+    quorvels_write_launchers("${OUTPUT_DIR}" "${ENTRY_TEMPLATE}" "${PREFIX}" "${LAUNCHER_DIR}"
+                             "${LIBEXEC_DIR}" "${DATA_DIR}")
+endif()

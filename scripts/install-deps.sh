@@ -12,6 +12,9 @@ set -euo pipefail
 packages=(
     # building, with Qt's translation tools for the game's languages
     cmake g++ make pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools
+    # merging the translations into the desktop entry and the metainfo:
+    # msgfmt, and the rules it reads metainfo files by
+    gettext appstream
     # Qt's own words (a dialog's buttons, a text box's menu) in the
     # player's language
     qt6-translations-l10n
@@ -36,8 +39,9 @@ test_packages=(
     sway wtype grim
     # the game on a private headless GNOME Shell, natively and through XWayland
     gnome-shell xwayland
-    # validating the desktop entry and metainfo, building and checking the Debian package
-    desktop-file-utils appstream dpkg-dev file lintian
+    # validating the desktop entry and metainfo (appstreamcli comes with the
+    # play set-up's appstream), building and checking the Debian package
+    desktop-file-utils dpkg-dev file lintian
     # the benchmark's view of the X server (drawing reports and a fake mouse)
     libxcb-damage0-dev libxcb-xtest0-dev
     # the odds sheet, built with the tests: exact fractions, statistics, JSON,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "DesktopEntry.h"
+#include "DesktopTranslations.h"
 #include "GameProcess.h"
 #include "ProgramRun.h"
 
@@ -26,6 +27,8 @@ private Q_SLOTS:
     void cleanupTestCase();
     void packageDeclaresWhatTheGameNeeds_data();
     void packageDeclaresWhatTheGameNeeds();
+    void packagedEntryAndMetainfoSpeakEveryShippedLanguage_data();
+    void packagedEntryAndMetainfoSpeakEveryShippedLanguage();
     void installedGameStartsAndPulls_data();
     void installedGameStartsAndPulls();
 
@@ -40,6 +43,7 @@ namespace {
 
 const QString PackageName = QStringLiteral("quorvels");
 const QString EntryName = QStringLiteral("/applications/org.quorvels.SlotMachine.desktop");
+const QString MetainfoName = QStringLiteral("/metainfo/org.quorvels.SlotMachine.metainfo.xml");
 // Debian's PATH for a player's login shell.
 const QString PlayersPath =
     QStringLiteral("/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games");
@@ -57,15 +61,16 @@ ProgramRun aptGet(const QStringList &arguments, const QString &workingDirectory 
                           environment);
 }
 
-QString installedEntry()
+// The package's file whose path ends with name; empty if it has none.
+QString installedFile(const QString &name)
 {
     const QStringList files =
         ProgramRun::of(QStringLiteral("dpkg-query"), {"--listfiles", PackageName})
             .output.split(QLatin1Char('\n'));
-    const auto entry = std::find_if(files.cbegin(), files.cend(), [](const QString &file) {
-        return file.endsWith(EntryName);
+    const auto found = std::find_if(files.cbegin(), files.cend(), [&](const QString &file) {
+        return file.endsWith(name);
     });
-    return entry == files.cend() ? QString() : *entry;
+    return found == files.cend() ? QString() : *found;
 }
 
 } // namespace
@@ -119,6 +124,8 @@ void DebianPackageTest::packageDeclaresWhatTheGameNeeds_data()
     QTest::newRow("libsndfile") << "Depends" << "libsndfile1";
     QTest::newRow("the fonts the windows were drawn with") << "Recommends" << "fonts-liberation2";
     QTest::newRow("Qt's Wayland platform") << "Recommends" << "qt6-wayland";
+    QTest::newRow("Qt's own texts in the player's language")
+        << "Recommends" << "qt6-translations-l10n";
     QTest::newRow("listed among the games") << "Section" << "games";
 }
 
@@ -134,6 +141,28 @@ void DebianPackageTest::packageDeclaresWhatTheGameNeeds()
         return entry.trimmed().section(QLatin1Char(' '), 0, 0) == needed;
     });
     QVERIFY2(found, qPrintable(field + QStringLiteral(": ") + declared.join(QLatin1Char(','))));
+}
+
+// The package carries the translated entry and metainfo, not the English
+// sources they are merged from.
+void DebianPackageTest::packagedEntryAndMetainfoSpeakEveryShippedLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : DesktopTranslations::languages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void DebianPackageTest::packagedEntryAndMetainfoSpeakEveryShippedLanguage()
+{
+    QFETCH(QString, language);
+    const QString entryFile = installedFile(EntryName);
+    const QString metainfoFile = installedFile(MetainfoName);
+    QVERIFY2(!entryFile.isEmpty(), "the package installs no desktop entry");
+    QVERIFY2(!metainfoFile.isEmpty(), "the package installs no metainfo");
+    const QStringList untranslated =
+        DesktopTranslations::untranslatedInEntry(entryFile, language)
+        + DesktopTranslations::untranslatedInMetainfo(metainfoFile, language);
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QStringLiteral(", "))));
 }
 
 // The menu runs the entry the package installed; a player types `quorvels`
@@ -153,7 +182,7 @@ void DebianPackageTest::installedGameStartsAndPulls()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("PATH"), PlayersPath);
     if (fromMenu) {
-        const QString entryFile = installedEntry();
+        const QString entryFile = installedFile(EntryName);
         QVERIFY2(!entryFile.isEmpty(), "the package installs no desktop entry");
         command = DesktopEntry::read(entryFile).command();
         QVERIFY(!command.isEmpty());

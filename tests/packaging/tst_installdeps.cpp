@@ -174,7 +174,8 @@ void InstallDepsTest::installsWhatIsMissingAndRemovesNothing_data()
     QTest::addColumn<QStringList>("installs");
     QTest::addColumn<QStringList>("leavesOut");
 
-    const QStringList toPlay{"qt6-base-dev"};
+    // Qt to build with, and msgfmt with the rules it reads the metainfo by.
+    const QStringList toPlay{"qt6-base-dev", "qt6-l10n-tools", "qt6-translations-l10n", "gettext", "appstream"};
     const QStringList testTools{"xvfb", "xdotool", "gnome-shell"};
     QTest::newRow("fresh, to play")
         << "fresh" << QStringList() << toPlay << SoundServers + testTools;

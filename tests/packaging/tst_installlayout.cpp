@@ -2,6 +2,7 @@
 
 #include "AssetFiles.h"
 #include "DesktopEntry.h"
+#include "DesktopTranslations.h"
 #include "GameProcess.h"
 #include "ProgramRun.h"
 
@@ -21,6 +22,8 @@ private Q_SLOTS:
     void installsTheGameAndNothingElse();
     void desktopEntryStartsTheInstalledCommand();
     void softwareCentresAndMenusFindTheEntryAndIcons();
+    void entryAndMetainfoSpeakEveryShippedLanguage_data();
+    void entryAndMetainfoSpeakEveryShippedLanguage();
     void installedCommandPlaysFromAnyFolder();
 
 private:
@@ -95,14 +98,37 @@ void InstallLayoutTest::desktopEntryStartsTheInstalledCommand()
 }
 
 // appstreamcli reads the installed tree as software centres do: the
-// metainfo, and the desktop entry its launchable names. Menus find the
-// icons through the entry's Icon= name.
+// metainfo, and the desktop entry its launchable names. Menus read the
+// entry, every language's keys with it, and find the icons through its
+// Icon= name.
 void InstallLayoutTest::softwareCentresAndMenusFindTheEntryAndIcons()
 {
     const ProgramRun tree = ProgramRun::of(QStringLiteral("appstreamcli"),
         {"validate-tree", "--no-net", "--strict", prefix_.path()});
     QVERIFY2(tree.succeeded(), qPrintable(tree.report()));
+    const ProgramRun entry =
+        ProgramRun::of(QStringLiteral("desktop-file-validate"), {installed(EntryFile)});
+    QVERIFY2(entry.succeeded() && entry.output.isEmpty(), qPrintable(entry.report()));
     QCOMPARE(DesktopEntry::read(installed(EntryFile)).value(QStringLiteral("Icon")), AppId);
+}
+
+// Catches a language left out of the build, a catalogue whose texts no
+// longer match the English ones (msgfmt then leaves them out), and an
+// install of the untranslated files.
+void InstallLayoutTest::entryAndMetainfoSpeakEveryShippedLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : DesktopTranslations::languages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void InstallLayoutTest::entryAndMetainfoSpeakEveryShippedLanguage()
+{
+    QFETCH(QString, language);
+    const QStringList untranslated =
+        DesktopTranslations::untranslatedInEntry(installed(EntryFile), language)
+        + DesktopTranslations::untranslatedInMetainfo(installed(MetainfoFile), language);
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QStringLiteral(", "))));
 }
 
 // Typed in a terminal in some other folder, the command still finds the
