@@ -174,7 +174,8 @@ void InstallDepsTest::installsWhatIsMissingAndRemovesNothing_data()
     QTest::addColumn<QStringList>("installs");
     QTest::addColumn<QStringList>("leavesOut");
 
-    // Qt to build with, and msgfmt with the rules it reads the metainfo by.
+    // Qt to build with, its translation tools and its own translations, and
+    // msgfmt with the rules it reads the metainfo by.
     const QStringList toPlay{"qt6-base-dev", "qt6-l10n-tools", "qt6-translations-l10n", "gettext", "appstream"};
     const QStringList testTools{"xvfb", "xdotool", "gnome-shell"};
     QTest::newRow("fresh, to play")
