@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
-// What a finished spin amounts to, in the order the rules are tried.
+// What a finished spin amounts to. Exactly one holds for any three reels,
+// so their order decides nothing; the odds sheets list them in this order.
 enum class Result {
     TripleGrunos,
     TripleDovos,
