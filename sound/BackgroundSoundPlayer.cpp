@@ -11,7 +11,7 @@
 namespace {
 
 // With no device to be had, a later sound tries again after this long, and
-// after twice as long at each failure after that, up to about a minute: a
+// after twice as long at each failure after that, up to 64 seconds: a
 // game without sound asks the machine seldom, and a sound server's ALSA
 // plugin may leave a little memory behind at every failed try (PipeWire's
 // does).
