@@ -14,6 +14,8 @@
 namespace {
 
 constexpr double BareRatioTarget = 1.3;
+// The floor window, which plays nothing, is already 1.25× the bare one.
+constexpr double BareMemoryTarget = 1.4;
 constexpr double FloorRatioTarget = 1.05;
 constexpr auto FirstFrameWithin = std::chrono::seconds(20);
 // Long enough for a window to finish its start and settle.
@@ -107,6 +109,6 @@ double StartupBench::run(int rounds, ResultTable &results)
     compare(QStringLiteral("Start to mapped window"), game.mappedMs, bare.mappedMs, QStringLiteral("bare"),
             BareRatioTarget);
     compare(QStringLiteral("Resident memory"), game.mib, floor.mib, QStringLiteral("floor"), FloorRatioTarget);
-    compare(QStringLiteral("Resident memory"), game.mib, bare.mib, QStringLiteral("bare"), BareRatioTarget);
+    compare(QStringLiteral("Resident memory"), game.mib, bare.mib, QStringLiteral("bare"), BareMemoryTarget);
     return median(bare.mib);
 }
