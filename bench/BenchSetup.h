@@ -6,7 +6,7 @@
 #include <QString>
 
 // A program the benchmark starts, by the name its figures go under.
-struct Contender {
+struct MeasuredProgram {
     QString name;
     QString program;
 };
@@ -14,7 +14,7 @@ struct Contender {
 // What the benchmark runs and where: every program starts from the game's
 // folder of pictures and sounds, with its output in one log file.
 struct BenchSetup {
-    Contender game{QStringLiteral("game"), QString()};
+    MeasuredProgram game{QStringLiteral("game"), QString()};
     // The yardsticks: an empty Qt window of the game's size, and the game's
     // own window with its art and labels but no sound.
     QString bareWindow;

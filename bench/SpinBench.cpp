@@ -93,7 +93,7 @@ void SpinBench::run(int rounds, int pullsPerGame, double bareMiB, ResultTable &r
     reportAgainstFloors(pulled, floorSpin, bareMiB, results);
 }
 
-bool SpinBench::playOneGame(const Contender &game, int pulls, SinkRecorder &tap, Pulls &pulled)
+bool SpinBench::playOneGame(const MeasuredProgram &game, int pulls, SinkRecorder &tap, Pulls &pulled)
 {
     LaunchedProgram played({game.program}, setup_.assetsDir);
     played.appendOutputTo(setup_.logFile);

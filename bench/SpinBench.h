@@ -47,7 +47,7 @@ private:
         std::vector<double> beforeFirstMiB;
         std::vector<double> afterFirstMiB;
     };
-    bool playOneGame(const Contender &game, int pulls, SinkRecorder &tap, Pulls &pulled);
+    bool playOneGame(const MeasuredProgram &game, int pulls, SinkRecorder &tap, Pulls &pulled);
     void report(const Pulls &pulled, ResultTable &results) const;
     void reportAgainstFloors(const Pulls &game, const Pulls &floorSpin, double bareMiB, ResultTable &results) const;
     struct CpuSample {

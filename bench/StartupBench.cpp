@@ -50,7 +50,7 @@ bool StartupBench::startOnce(const QString &program, Start &start)
 double StartupBench::run(int rounds, ResultTable &results)
 {
     QTextStream out(stdout);
-    const std::vector<Contender> programs{{QStringLiteral("bare window"), setup_.bareWindow},
+    const std::vector<MeasuredProgram> programs{{QStringLiteral("bare window"), setup_.bareWindow},
                                           {QStringLiteral("floor window"), setup_.floorWindow},
                                           setup_.game};
     std::vector<Starts> starts(programs.size());
