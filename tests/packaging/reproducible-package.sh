@@ -3,8 +3,8 @@
 # Two packagers build the same source in two folders of different names and
 # lengths, each as the README says (configure, build, `cpack -G DEB`) with
 # the same SOURCE_DATE_EPOCH; their Debian packages must be the same, byte
-# for byte. Where they are not, says which files differ and how often each
-# names the folder it was built in.
+# for byte. Where they are not, says which files differ and how often the
+# program names the folder it was built in.
 #   reproducible-package.sh SOURCE_DIR WORK_DIR [COMPILER_LAUNCHER]
 set -euo pipefail
 source=$(cd "$1" && pwd)
@@ -52,12 +52,10 @@ for i in 0 1; do
     dpkg-deb --raw-extract "${packages[$i]}" "$work/unpacked-$i"
 done
 diff -r --brief "$work/unpacked-0" "$work/unpacked-1" | sed 's/^/  /' || true
-for file in $(cd "$work/unpacked-0" && find . -type f | sort); do
-    if ! cmp -s "$work/unpacked-0/$file" "$work/unpacked-1/$file"; then
-        for i in 0 1; do
-            echo "  ${file#./} of the build in ${folders[$i]} names that folder" \
-                 "$(grep -aoF "${folders[$i]}" "$work/unpacked-$i/$file" | wc -l) times"
-        done
-    fi
+# The packaged program is stripped, but its build ID was worked out from
+# the whole of it as built, debug information and all.
+for i in 0 1; do
+    echo "  the program built in ${folders[$i]} names that folder" \
+         "$(grep -aoF "${folders[$i]}" "${folders[$i]}/build/ui/quorvels" | wc -l) times before stripping"
 done
 exit 1
