@@ -5,11 +5,8 @@
 #include <QSize>
 #include <QString>
 
-#include <vector>
-
-// A build of the game to measure: the game itself first, then trial builds
-// with other ways to play its sounds.
-struct Contender {
+// A program the benchmark starts, by the name its figures go under.
+struct MeasuredProgram {
     QString name;
     QString program;
 };
@@ -17,7 +14,7 @@ struct Contender {
 // What the benchmark runs and where: every program starts from the game's
 // folder of pictures and sounds, with its output in one log file.
 struct BenchSetup {
-    std::vector<Contender> games;
+    MeasuredProgram game{QStringLiteral("game"), QString()};
     // The yardsticks: an empty Qt window of the game's size, and the game's
     // own window with its art and labels but no sound.
     QString bareWindow;
@@ -29,6 +26,4 @@ struct BenchSetup {
     QString logFile;
     QString sink;
     QSize windowSize{499, 380};
-
-    const Contender &game() const { return games.front(); }
 };

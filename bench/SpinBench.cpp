@@ -46,7 +46,7 @@ constexpr double SoundWithinMs = 30;
 constexpr double CpuTargetPercent = 3;
 constexpr double FloorSpinCpuRatio = 1.2;
 constexpr double FirstSoundAfterOthersMs = 10;
-constexpr double BareMemoryRatio = 1.3;
+constexpr double BareMemoryRatio = 1.4;
 constexpr double FirstFrameFromMs = 50;
 constexpr double FirstFrameToMs = 60;
 constexpr auto FirstFrameWithin = std::chrono::seconds(20);
@@ -73,7 +73,7 @@ void SpinBench::run(int rounds, int pullsPerGame, double bareMiB, ResultTable &r
                                       : QStringLiteral("spin.wav is not a 44.1 kHz sound with a loud part"));
         return;
     }
-    std::vector<Pulls> pulled(setup_.games.size());
+    Pulls pulled;
     Pulls floorSpin;
     for (int round = 1; round <= rounds; ++round) {
         QTextStream(stdout) << "round " << round << ", floor spin" << Qt::endl;
@@ -82,21 +82,18 @@ void SpinBench::run(int rounds, int pullsPerGame, double bareMiB, ResultTable &r
                                QStringLiteral("no window, or the reels never moved"));
             return;
         }
-        for (std::size_t i = 0; i < setup_.games.size(); ++i) {
-            QTextStream(stdout) << "round " << round << ", " << setup_.games[i].name << Qt::endl;
-            if (!playOneGame(setup_.games[i], pullsPerGame, tap, pulled[i])) {
-                results.addFailure(QStringLiteral("Spin, %1").arg(setup_.games[i].name), QString(),
-                                   QStringLiteral("no window, the reels never moved, or the sink's recording stopped"));
-                return;
-            }
+        QTextStream(stdout) << "round " << round << ", " << setup_.game.name << Qt::endl;
+        if (!playOneGame(setup_.game, pullsPerGame, tap, pulled)) {
+            results.addFailure(QStringLiteral("Spin, %1").arg(setup_.game.name), QString(),
+                               QStringLiteral("no window, the reels never moved, or the sink's recording stopped"));
+            return;
         }
     }
-    for (std::size_t i = 0; i < setup_.games.size(); ++i)
-        report(setup_.games[i], i == 0, pulled[i], results);
-    reportAgainstFloors(pulled.front(), floorSpin, bareMiB, results);
+    report(pulled, results);
+    reportAgainstFloors(pulled, floorSpin, bareMiB, results);
 }
 
-bool SpinBench::playOneGame(const Contender &game, int pulls, SinkRecorder &tap, Pulls &pulled)
+bool SpinBench::playOneGame(const MeasuredProgram &game, int pulls, SinkRecorder &tap, Pulls &pulled)
 {
     LaunchedProgram played({game.program}, setup_.assetsDir);
     played.appendOutputTo(setup_.logFile);
@@ -123,7 +120,7 @@ bool SpinBench::playOneGame(const Contender &game, int pulls, SinkRecorder &tap,
 
 // Worst and median of the first pulls, 95th percentile, worst and median
 // of the others.
-void SpinBench::report(const Contender &game, bool checked, const Pulls &pulled, ResultTable &results) const
+void SpinBench::report(const Pulls &pulled, ResultTable &results) const
 {
     const auto figures = [&](const std::function<double(const Spin &)> &of, double &worst) {
         std::vector<double> first, others;
@@ -141,12 +138,9 @@ void SpinBench::report(const Contender &game, bool checked, const Pulls &pulled,
             .arg(median(others), 0, 'f', 1);
     };
     const auto add = [&](const QString &what, const QString &target, const QString &measured, bool met) {
-        const QString figure = QStringLiteral("Spin, %1: %2 (%3 + %4 pulls)")
-                                   .arg(game.name, what).arg(pulled.first.size()).arg(pulled.others.size());
-        if (checked)
-            results.addCheck(figure, target, measured, met);
-        else
-            results.addFigure(figure, measured);
+        results.addCheck(QStringLiteral("Spin, %1: %2 (%3 + %4 pulls)")
+                             .arg(setup_.game.name, what).arg(pulled.first.size()).arg(pulled.others.size()),
+                         target, measured, met);
     };
     const bool allHeard = std::all_of(pulled.first.begin(), pulled.first.end(), [](const Spin &s) { return bool(s.soundMs); })
         && std::all_of(pulled.others.begin(), pulled.others.end(), [](const Spin &s) { return bool(s.soundMs); });

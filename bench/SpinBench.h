@@ -17,8 +17,8 @@ class SinkRecorder;
 
 // Pulls of PULL! with the mouse: the frames the reels show, when they
 // stop, when the spin sound reaches the sound server's output, and what the
-// game spends from the click to the stop. Each round starts every build of
-// the game afresh, in turn, and pulls a few times; the first pull of a
+// game spends from the click to the stop. Each round starts the game
+// afresh and pulls a few times; the first pull of a
 // fresh game is reported apart from the others, with the game's memory
 // before and after it. The floor spin, clicked as often, gives the least a
 // spin's drawing costs.
@@ -47,8 +47,8 @@ private:
         std::vector<double> beforeFirstMiB;
         std::vector<double> afterFirstMiB;
     };
-    bool playOneGame(const Contender &game, int pulls, SinkRecorder &tap, Pulls &pulled);
-    void report(const Contender &game, bool checked, const Pulls &pulled, ResultTable &results) const;
+    bool playOneGame(const MeasuredProgram &game, int pulls, SinkRecorder &tap, Pulls &pulled);
+    void report(const Pulls &pulled, ResultTable &results) const;
     void reportAgainstFloors(const Pulls &game, const Pulls &floorSpin, double bareMiB, ResultTable &results) const;
     struct CpuSample {
         Instant at;

@@ -14,6 +14,8 @@
 namespace {
 
 constexpr double BareRatioTarget = 1.3;
+// The floor window, which plays nothing, is already 1.25× the bare one.
+constexpr double BareMemoryTarget = 1.4;
 constexpr double FloorRatioTarget = 1.05;
 constexpr auto FirstFrameWithin = std::chrono::seconds(20);
 // Long enough for a window to finish its start and settle.
@@ -48,9 +50,9 @@ bool StartupBench::startOnce(const QString &program, Start &start)
 double StartupBench::run(int rounds, ResultTable &results)
 {
     QTextStream out(stdout);
-    std::vector<Contender> programs{{QStringLiteral("bare window"), setup_.bareWindow},
-                                    {QStringLiteral("floor window"), setup_.floorWindow}};
-    programs.insert(programs.end(), setup_.games.begin(), setup_.games.end());
+    const std::vector<MeasuredProgram> programs{{QStringLiteral("bare window"), setup_.bareWindow},
+                                          {QStringLiteral("floor window"), setup_.floorWindow},
+                                          setup_.game};
     std::vector<Starts> starts(programs.size());
     double leastShown = 1;
     // In turn, so that whatever else the machine does weighs on all alike;
@@ -94,24 +96,19 @@ double StartupBench::run(int rounds, ResultTable &results)
     }
     const Starts &bare = starts[0];
     const Starts &floor = starts[1];
-    for (std::size_t i = 2; i < programs.size(); ++i) {
-        const bool isGame = i == 2;
-        const auto compare = [&](const QString &what, const std::vector<double> &game,
-                                 const std::vector<double> &against, const QString &againstName, double target) {
-            const double ratio = median(game) / median(against);
-            const QString figure = QStringLiteral("%1, %2 ÷ %3").arg(what, programs[i].name, againstName);
-            const QString measured = QStringLiteral("%1×").arg(ratio, 0, 'f', 2);
-            if (isGame)
-                results.addCheck(figure, QStringLiteral("≤ %1×").arg(target, 0, 'f', 2), measured, ratio <= target);
-            else
-                results.addFigure(figure, measured);
-        };
-        compare(QStringLiteral("Start to first frame"), starts[i].ms, floor.ms, QStringLiteral("floor"), FloorRatioTarget);
-        compare(QStringLiteral("Start to first frame"), starts[i].ms, bare.ms, QStringLiteral("bare"), BareRatioTarget);
-        compare(QStringLiteral("Start to mapped window"), starts[i].mappedMs, bare.mappedMs, QStringLiteral("bare"),
-                BareRatioTarget);
-        compare(QStringLiteral("Resident memory"), starts[i].mib, floor.mib, QStringLiteral("floor"), FloorRatioTarget);
-        compare(QStringLiteral("Resident memory"), starts[i].mib, bare.mib, QStringLiteral("bare"), BareRatioTarget);
-    }
+    const Starts &game = starts[2];
+    const auto compare = [&](const QString &what, const std::vector<double> &measured,
+                             const std::vector<double> &against, const QString &againstName, double target) {
+        const double ratio = median(measured) / median(against);
+        results.addCheck(QStringLiteral("%1, game ÷ %2").arg(what, againstName),
+                         QStringLiteral("≤ %1×").arg(target, 0, 'f', 2), QStringLiteral("%1×").arg(ratio, 0, 'f', 2),
+                         ratio <= target);
+    };
+    compare(QStringLiteral("Start to first frame"), game.ms, floor.ms, QStringLiteral("floor"), FloorRatioTarget);
+    compare(QStringLiteral("Start to first frame"), game.ms, bare.ms, QStringLiteral("bare"), BareRatioTarget);
+    compare(QStringLiteral("Start to mapped window"), game.mappedMs, bare.mappedMs, QStringLiteral("bare"),
+            BareRatioTarget);
+    compare(QStringLiteral("Resident memory"), game.mib, floor.mib, QStringLiteral("floor"), FloorRatioTarget);
+    compare(QStringLiteral("Resident memory"), game.mib, bare.mib, QStringLiteral("bare"), BareMemoryTarget);
     return median(bare.mib);
 }

@@ -9,7 +9,7 @@
 class DisplayWatch;
 class ResultTable;
 
-// Start-up of the game and its trial builds against a bare Qt window of the
+// Start-up of the game against a bare Qt window of the
 // same size and the game's window without sound (the floor), started in
 // turn within one run: the time from making the process to its window's
 // mapping and to the first drawing into it, the CPU time up to then, and

@@ -24,7 +24,7 @@ constexpr auto QuietStart = std::chrono::seconds(1);
 // Ten idle seconds of the game after its quiet start.
 void measureIdle(const BenchSetup &setup, DisplayWatch &watch, ResultTable &results)
 {
-    LaunchedProgram played({setup.game().program}, setup.assetsDir);
+    LaunchedProgram played({setup.game.program}, setup.assetsDir);
     played.appendOutputTo(setup.logFile);
     const auto frame = played.start()
         ? watch.waitForFirstFrame(setup.windowSize, played.startedAt() + std::chrono::seconds(20))
@@ -49,9 +49,6 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     const QCommandLineOption game(QStringLiteral("game"), QStringLiteral("The game's program."),
                                   QStringLiteral("path"));
-    const QCommandLineOption trial(QStringLiteral("trial"),
-                                   QStringLiteral("A trial build of the game to measure beside it, as name=path."),
-                                   QStringLiteral("name=path"));
     const QCommandLineOption bare(QStringLiteral("bare-window"),
                                   QStringLiteral("The bare window program to compare start-up with."),
                                   QStringLiteral("path"));
@@ -77,20 +74,18 @@ int main(int argc, char *argv[])
     const QCommandLineOption spins(QStringLiteral("spins"), QStringLiteral("Pulls of PULL! in each fresh game."),
                                    QStringLiteral("count"), QStringLiteral("6"));
     const QCommandLineOption startupOnly(QStringLiteral("startup-only"),
-                                         QStringLiteral("Measure start-up only, e.g. of a trial build."));
-    parser.addOptions({game, trial, bare, floor, floorSpin, assets, log, sink, rounds, games, spins, startupOnly});
+                                         QStringLiteral("Measure start-up only."));
+    parser.addOptions({game, bare, floor, floorSpin, assets, log, sink, rounds, games, spins, startupOnly});
     parser.process(app);
     BenchSetup setup;
-    setup.games.push_back({QStringLiteral("game"), parser.value(game)});
-    for (const QString &named : parser.values(trial))
-        setup.games.push_back({named.section(QLatin1Char('='), 0, 0), named.section(QLatin1Char('='), 1)});
+    setup.game.program = parser.value(game);
     setup.bareWindow = parser.value(bare);
     setup.floorWindow = parser.value(floor);
     setup.floorSpin = parser.value(floorSpin);
     setup.assetsDir = parser.value(assets);
     setup.logFile = parser.value(log);
     setup.sink = parser.value(sink);
-    if (setup.game().program.isEmpty() || setup.bareWindow.isEmpty() || setup.floorWindow.isEmpty()
+    if (setup.game.program.isEmpty() || setup.bareWindow.isEmpty() || setup.floorWindow.isEmpty()
         || setup.floorSpin.isEmpty() || setup.assetsDir.isEmpty())
         parser.showHelp(EXIT_FAILURE);
 

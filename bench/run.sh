@@ -3,9 +3,9 @@
 # Measures the game's start-up, idle and spin on a private X server (:71)
 # and a private PulseAudio server, stopping both afterwards:
 #   bench/run.sh BUILD_DIR [--rounds N] [--games N] [--spins N]
-# The game is measured beside its trial builds (other ways to play its
-# sounds), beside the floor window (its own window without sound) and, for
-# a spin, beside the floor spin (the reels' animation alone).
+# The game is measured beside a bare Qt window, beside the floor window (its
+# own window without sound) and, for a spin, beside the floor spin (the
+# reels' animation alone).
 set -euo pipefail
 build=$(cd "$1" && pwd)
 shift
@@ -23,22 +23,12 @@ trap '"$support/stop-xvfb.sh" "$state/xvfb"' EXIT
 "$support/start-pulseaudio.sh" "$state/pulse" >/dev/null
 trap '"$support/stop-pulseaudio.sh" "$state/pulse"; "$support/stop-xvfb.sh" "$state/xvfb"' EXIT
 
-# The trial builds are there when the build was configured with
-# -DQUORVELS_BENCH_TRIALS=ON.
-trials=()
-for trial in "SDL2_mixer (before)=bench_trial_mixer" "SDL2 queue=bench_trial_sdl" \
-             "libpulse-simple=bench_trial_pulse"; do
-    program=$build/bench/candidates/${trial#*=}
-    [ -x "$program" ] && trials+=(--trial "${trial%%=*}=$program")
-done
-
 : >"$state/programs.log"
 DISPLAY=":$display" QT_QPA_PLATFORM=xcb PULSE_SERVER="unix:$state/pulse/native" \
     "$build/bench/quorvels_bench" \
     --game "$build/ui/quorvels" \
-    "${trials[@]}" \
     --bare-window "$build/bench/bench_bare_window" \
-    --floor-window "$build/bench/candidates/bench_floor_window" \
+    --floor-window "$build/bench/bench_floor_window" \
     --floor-spin "$build/bench/bench_floor_spin" \
     --assets "$source_dir/assets" \
     --log "$state/programs.log" \

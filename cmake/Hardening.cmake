@@ -32,3 +32,18 @@ string(PREPEND CMAKE_CXX_FLAGS "${hardening_compile_flags} ")
 foreach(kind EXE SHARED MODULE)
     string(PREPEND CMAKE_${kind}_LINKER_FLAGS "-Wl,-z,relro -Wl,-z,now ")
 endforeach()
+
+# The folders the game is built in stay out of the program. The compiler
+# writes the paths of the sources, of the files the build generates (moc's
+# and rcc's) and of the folder it runs in into the debug information, and
+# into the program's text wherever __FILE__ is used; mapped to names of
+# their own, as Debian's build flags do, the same source built in any two
+# folders gives the same program, byte for byte, and so the same package.
+# The build folder comes last, so that it keeps its own name where it lies
+# inside the source (the last map that fits a path wins). A packager's own
+# maps, in CXXFLAGS, come after these and win in turn.
+set(prefix_maps "")
+foreach(folder_and_name IN ITEMS "${PROJECT_SOURCE_DIR}=." "${PROJECT_BINARY_DIR}=build")
+    string(APPEND prefix_maps "'-ffile-prefix-map=${folder_and_name}' ")
+endforeach()
+string(PREPEND CMAKE_CXX_FLAGS "${prefix_maps}")

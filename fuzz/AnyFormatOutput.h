@@ -29,7 +29,7 @@ public:
         handedOver_();
         return {};
     }
-    void drop() override {}
+    void restart() override {}
     void close() override {}
     std::string error() const override { return {}; }
 

@@ -30,20 +30,23 @@ inline constexpr std::array All{
     SpinSound, WinSound, LoseSound,
 };
 
-// The same picture drawn for screens of twice the pixel density, named the
-// way Qt names such pictures: "dovo.gif" has "dovo@2x.gif" beside it.
-inline std::string doubleDensityName(std::string_view name)
+// Each picture comes drawn for ordinary screens and for screens of twice
+// the pixel density. Which one a screen gets follows Qt's rule: any device
+// pixel ratio above 1 is better served by the sharper picture, shrunk where
+// need be, than by the ordinary one enlarged.
+constexpr int pictureDensityFor(double devicePixelRatio)
 {
-    const std::size_t dot = name.rfind('.');
-    return std::string(name.substr(0, dot)).append("@2x").append(name.substr(dot));
+    return devicePixelRatio > 1 ? 2 : 1;
 }
 
-// Qt's rule for such pictures: a screen of any device pixel ratio above 1
-// is better served by the sharper picture, shrunk where need be, than by the
-// ordinary one enlarged.
-constexpr bool wantsDoubleDensity(double devicePixelRatio)
+// The name of the picture drawn for screens of that density (1 or 2), as Qt
+// names such pictures: "dovo.gif" at 1, "dovo@2x.gif" beside it at 2.
+inline std::string pictureNameAt(std::string_view name, int density)
 {
-    return devicePixelRatio > 1;
+    if (density == 1)
+        return std::string(name);
+    const std::size_t dot = name.rfind('.');
+    return std::string(name.substr(0, dot)).append("@2x").append(name.substr(dot));
 }
 
 // The picture of a creature; None has none.

@@ -6,7 +6,8 @@
 
 #include <cstdint>
 
-// What a finished spin amounts to.
+// What a finished spin amounts to. Exactly one holds for any three reels,
+// so their order decides nothing; the odds sheets list them in this order.
 enum class Result {
     TripleGrunos,
     TripleDovos,

@@ -80,8 +80,9 @@ int AlsaOutput::configure(const SoundFormat &format)
     return std::min(result, 0);
 }
 
-// Opening the default device reads ALSA's configuration and loads the sound
-// server's plugin and client library, which stay loaded after the close.
+// Opening the default device reads ALSA's configuration and loads its
+// plugins (a sound server's, with its client library, where the device is
+// one), which stay loaded after the close.
 // Nothing is configured, so no stream reaches the server and no silence is
 // taken in.
 void AlsaOutput::preload()
@@ -129,7 +130,7 @@ std::chrono::milliseconds AlsaOutput::playOut()
     return std::chrono::milliseconds(delay * 1000 / format_.sampleRate);
 }
 
-void AlsaOutput::drop()
+void AlsaOutput::restart()
 {
     snd_pcm_drop(pcm_);
     snd_pcm_prepare(pcm_);

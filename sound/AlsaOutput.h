@@ -7,11 +7,11 @@
 typedef struct _snd_pcm snd_pcm_t;
 typedef unsigned long snd_pcm_uframes_t;
 
-// A stream on ALSA's default device. On a desktop that is the sound
-// server's (PulseAudio or PipeWire, through their ALSA plugins), elsewhere
-// the sound card itself, so one path plays everywhere; libasound loads the
-// server's client library when the device is first opened, by preload() or
-// by the first stream.
+// A stream on ALSA's default device, the game's way to the speakers where
+// no sound server answers: the sound card itself, or a server that only
+// ALSA reaches through its plugin. libasound loads its configuration and
+// plugins when the device is first opened, by preload() or by the first
+// stream.
 class AlsaOutput final : public AudioOutput {
 public:
     AlsaOutput();
@@ -24,7 +24,7 @@ public:
     std::optional<std::size_t> write(std::span<const std::int16_t> samples) override;
     std::chrono::milliseconds untilRoom() override;
     std::chrono::milliseconds playOut() override;
-    void drop() override;
+    void restart() override;
     void close() override;
     std::string error() const override;
 

@@ -16,8 +16,8 @@ struct SoundFormat {
 };
 
 // One playback stream on the machine's sound system, driven from the sound
-// player's own thread. Opening, closing and loading may wait for the sound
-// server; handing samples over never waits, so the player sleeps on its own
+// player's own thread. Opening, restarting, closing and loading may wait for
+// the sound server; handing samples over never waits, so the player sleeps on its own
 // terms between hand-overs and hears of a new sound at once.
 class AudioOutput {
 public:
@@ -40,8 +40,10 @@ public:
     // Tells how long until the last of what has been handed over has been
     // heard.
     virtual std::chrono::milliseconds playOut() = 0;
-    // Ends at once whatever has been handed over; the stream stays open.
-    virtual void drop() = 0;
+    // Ends at once whatever has been handed over and leaves a stream of the
+    // same format ready for the next sound: the same one emptied, or a fresh
+    // one in its place.
+    virtual void restart() = 0;
     virtual void close() = 0;
     virtual std::string error() const = 0;
 };

@@ -11,7 +11,7 @@
 namespace {
 
 // With no device to be had, a later sound tries again after this long, and
-// after twice as long at each failure after that, up to about a minute: a
+// after twice as long at each failure after that, up to 64 seconds: a
 // game without sound asks the machine seldom, and a sound server's ALSA
 // plugin may leave a little memory behind at every failed try (PipeWire's
 // does).
@@ -20,9 +20,9 @@ constexpr auto LongestRetryAfter = std::chrono::seconds(64);
 // Room for the server to take the last samples after the stream's own
 // count of what is still to be heard.
 constexpr auto PlayOutMargin = std::chrono::milliseconds(30);
-// Silence after each sound: a sound server behind ALSA's plugin may count
-// less still to be heard than it holds (PipeWire's pulse server by a few
-// hundred milliseconds), and closing would cut off the sound's end.
+// Silence after each sound: a sound server may count less still to be heard
+// than it holds (PipeWire's pulse server by a few hundred milliseconds), and
+// closing would cut off the sound's end.
 constexpr int TrailingSilenceMilliseconds = 300;
 
 } // namespace
@@ -130,7 +130,7 @@ void BackgroundSoundPlayer::playFile(const std::string &fileName)
     std::unique_lock lock(mutex_);
     if (wake_.wait_for(lock, heardIn, [this] { return quit_ || next_; })) {
         lock.unlock();
-        output_->drop();
+        output_->restart();
         return;
     }
     lock.unlock();
@@ -178,7 +178,7 @@ bool BackgroundSoundPlayer::stream(const std::string &fileName, const SoundFile 
         std::unique_lock lock(mutex_);
         if (wake_.wait_for(lock, roomIn, [this] { return quit_ || next_; })) {
             lock.unlock();
-            output_->drop();
+            output_->restart();
             return false;
         }
     }
@@ -186,9 +186,8 @@ bool BackgroundSoundPlayer::stream(const std::string &fileName, const SoundFile 
 
 bool BackgroundSoundPlayer::ensureOpen(const SoundFormat &format)
 {
-    // A stream still open was left by a sound cut short, which has dropped
-    // what it handed over; dropping again would cost the server's plugin
-    // another new stream.
+    // A stream still open was left by a sound cut short, which has restarted
+    // it; restarting again would cost the sound server another new stream.
     if (openFormat_ == format)
         return true;
     closeOutput();

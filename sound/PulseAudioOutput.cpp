@@ -208,7 +208,7 @@ std::chrono::milliseconds PulseAudioOutput::playOut()
 // A fresh stream in place of the old one: the server then asks for a whole
 // buffer at once, where after a flush its request could come only after
 // the next hand-over had found no room.
-void PulseAudioOutput::drop()
+void PulseAudioOutput::restart()
 {
     if (stream_)
         open(format_);

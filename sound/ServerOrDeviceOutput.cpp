@@ -34,9 +34,9 @@ std::chrono::milliseconds ServerOrDeviceOutput::playOut()
     return open_->playOut();
 }
 
-void ServerOrDeviceOutput::drop()
+void ServerOrDeviceOutput::restart()
 {
-    open_->drop();
+    open_->restart();
 }
 
 void ServerOrDeviceOutput::close()

@@ -22,7 +22,7 @@ public:
     std::optional<std::size_t> write(std::span<const std::int16_t> samples) override;
     std::chrono::milliseconds untilRoom() override;
     std::chrono::milliseconds playOut() override;
-    void drop() override;
+    void restart() override;
     void close() override;
     // Without any stream to be had, why the server or, without one, ALSA's
     // default device gave none.

@@ -4,7 +4,8 @@
 
 #include <string_view>
 
-// A line of text on the window: the message, the credits or the jackpot.
+// A line of text the game keeps up to date: the message, the credits or the
+// jackpot on the window, or what a screen reader says of each result.
 class TextLine {
 public:
     virtual ~TextLine() = default;

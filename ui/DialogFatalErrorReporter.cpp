@@ -2,9 +2,10 @@
 
 #include "DialogFatalErrorReporter.h"
 
+#include "FixedWindow.h"
+
 #include <QApplication>
 #include <QMessageBox>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,8 +19,8 @@ void DialogFatalErrorReporter::reportFatal(const QString &message)
     const auto windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows) {
         window->setEnabled(false);
-        for (QTimer *timer : window->findChildren<QTimer *>())
-            timer->stop();
+        if (auto *gameWindow = qobject_cast<FixedWindow *>(window))
+            gameWindow->stopTimers();
     }
     QMessageBox::critical(nullptr, QStringLiteral("The Quorvels Slot Machine"), message);
     std::exit(EXIT_FAILURE);

@@ -2,12 +2,14 @@
 
 #include "FixedWindow.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 
 FixedWindow::FixedWindow(const QString &title, const QString &iconArt, const QString &backgroundArt,
                          QSize size)
@@ -42,6 +44,18 @@ void FixedWindow::paintEvent(QPaintEvent *event)
         painter.setClipRect(piece);
         painter.drawPixmap(0, 0, background);
     }
+}
+
+void FixedWindow::stopTimers()
+{
+    for (QTimer *timer : findChildren<QTimer *>())
+        timer->stop();
+}
+
+void FixedWindow::closeEvent(QCloseEvent *event)
+{
+    stopTimers();
+    event->accept();
 }
 
 void FixedWindow::changeEvent(QEvent *event)

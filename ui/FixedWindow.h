@@ -16,8 +16,14 @@ class FixedWindow : public QWidget {
 public:
     FixedWindow(const QString &title, const QString &iconArt, const QString &backgroundArt, QSize size);
 
+    // The window stops where it is: none of its timers ticks again. So it
+    // does when it closes, and every window when the game meets an error it
+    // cannot go on from.
+    void stopTimers();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:

@@ -11,7 +11,6 @@
 #include "TransparentLabel.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -49,9 +48,9 @@ MachineWindow::MachineWindow(std::unique_ptr<SoundPlayer> sound, FatalErrorRepor
     : FixedWindow(QStringLiteral("The Quorvels Slot Machine"), QStringLiteral(":/art/window-icon.png"),
                   QStringLiteral(":/art/main-background.png"), {499, 380}),
       pictures_(fatal),
-      reelPictures_{makePicture("reel1", PictureBox::Kind::Picture, ReelStart, {31, 48}),
-                    makePicture("reel2", PictureBox::Kind::Picture, ReelStart, {99, 48}),
-                    makePicture("reel3", PictureBox::Kind::Picture, ReelStart, {168, 48})},
+      reelBoxes_{makePicture("reel1", PictureBox::Kind::Picture, ReelStart, {31, 48}),
+                 makePicture("reel2", PictureBox::Kind::Picture, ReelStart, {99, 48}),
+                 makePicture("reel3", PictureBox::Kind::Picture, ReelStart, {168, 48})},
       messageLabel_(makeLabel("message", {}, {24, 137, 217, 25}, GameFonts::sansSerif(12, true))),
       //: A caption over the credits, 193 px wide, 9.75 pt.
       youHaveCaption_(makeLabel("youHaveCaption", tr("You Have"), {37, 160, 193, 17},
@@ -87,7 +86,7 @@ MachineWindow::MachineWindow(std::unique_ptr<SoundPlayer> sound, FatalErrorRepor
       credits_(*creditsLabel_, tr("Credits: %1")),
       //: What a screen reader says of the jackpot display; %1 is the number.
       jackpot_(*jackpotLabel_, tr("Jackpot: %1")),
-      reels_(reelPictures_, pictures_),
+      reels_(reelBoxes_, pictures_),
       settings_({betChoices_[0], betChoices_[1], betChoices_[2]}, *soundsBox_),
       random_(std::random_device{}()),
       // The timers are made before the spin control that is handed them;
@@ -177,14 +176,7 @@ bool MachineWindow::eventFilter(QObject *watched, QEvent *event)
     const auto *key = static_cast<QKeyEvent *>(event);
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
         return FixedWindow::eventFilter(watched, event);
-    // A held key repeats; the button stays down until it comes up for good.
-    if (!key->isAutoRepeat()) {
-        PictureBox *button = watched == aboutButton_ ? aboutButton_ : pullButton_;
-        if (event->type() == QEvent::KeyPress)
-            button->pushDown();
-        else
-            button->letUp(true);
-    }
+    (watched == aboutButton_ ? aboutButton_ : pullButton_)->followKey(*key);
     return true;
 }
 
@@ -201,14 +193,6 @@ void MachineWindow::paintEvent(QPaintEvent *event)
         soundPrepared_ = true;
         QTimer::singleShot(0, this, [this] { sound_->prepare(); });
     }
-}
-
-void MachineWindow::closeEvent(QCloseEvent *event)
-{
-    animationTimer_.disarm();
-    stopTimer_.disarm();
-    stopperTimer_.disarm();
-    event->accept();
 }
 
 QLabel *MachineWindow::makeLabel(const char *name, const QString &text, const QRect &box, const QFont &font)

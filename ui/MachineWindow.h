@@ -39,7 +39,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -58,7 +57,7 @@ private:
     PictureLoader pictures_;
 
     // The controls, in the order they stand from the back to the front.
-    std::array<PictureBox *, 3> reelPictures_;
+    std::array<PictureBox *, 3> reelBoxes_;
     QLabel *messageLabel_;
     QLabel *youHaveCaption_;
     QLabel *creditsLabel_;

@@ -62,6 +62,16 @@ void PictureBox::press()
     letUp(true);
 }
 
+void PictureBox::followKey(const QKeyEvent &key)
+{
+    if (key.isAutoRepeat())
+        return;
+    if (key.type() == QEvent::KeyPress)
+        pushDown();
+    else
+        letUp(true);
+}
+
 // The ring lies over the picture's outer edge, so the button keeps its size
 // and place, and it looks as it always did without the focus.
 void PictureBox::paintEvent(QPaintEvent *)
@@ -93,20 +103,16 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
     letUp(event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()));
 }
 
-// A held key repeats its press and release; the button stays down until
-// the key comes up for good.
 void PictureBox::keyPressEvent(QKeyEvent *event)
 {
     if (kind_ != Kind::Button || !isPressKey(event))
         return QLabel::keyPressEvent(event);
-    if (!event->isAutoRepeat())
-        pushDown();
+    followKey(*event);
 }
 
 void PictureBox::keyReleaseEvent(QKeyEvent *event)
 {
     if (kind_ != Kind::Button || !isPressKey(event))
         return QLabel::keyReleaseEvent(event);
-    if (!event->isAutoRepeat())
-        letUp(true);
+    followKey(*event);
 }

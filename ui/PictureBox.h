@@ -4,6 +4,8 @@
 
 #include <QLabel>
 
+class QKeyEvent;
+
 // A picture shown at its own size, keeping its top-left corner, that tells
 // when it goes down and comes up again under a mouse button or a key, and
 // when that makes a click.
@@ -21,12 +23,13 @@ public:
     Kind kind() const { return kind_; }
     void setPicture(const QPixmap &picture);
 
-    // Every press goes this way, whatever makes it: down, then up, with a
-    // click when the press counts as one.
-    void pushDown();
-    void letUp(bool click);
     // A whole press at once, for assistive tools.
     void press();
+    // A key that works the button, as Space does on a focused button and
+    // Enter on the window: down when it goes down, up with a click when it
+    // comes up. A held key repeats its press and release; the button stays
+    // down until the key comes up for good.
+    void followKey(const QKeyEvent &key);
 
 Q_SIGNALS:
     void pressed();
@@ -41,5 +44,10 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
+    // Every press goes this way, whatever makes it: down, then up, with a
+    // click when the press counts as one.
+    void pushDown();
+    void letUp(bool click);
+
     Kind kind_;
 };

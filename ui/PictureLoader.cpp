@@ -84,9 +84,9 @@ std::optional<QPixmap> PictureLoader::load(std::string_view fileName, qreal devi
                                .arg(QString::fromUtf8(fileName), folder(), ordinary.problem));
         return std::nullopt;
     }
-    if (AssetFiles::wantsDoubleDensity(devicePixelRatio)) {
-        const std::string sharperName = AssetFiles::doubleDensityName(fileName);
-        const Reading sharper = read(sharperName, 2, ordinary.picture.size() * 2);
+    if (const int density = AssetFiles::pictureDensityFor(devicePixelRatio); density > 1) {
+        const std::string sharperName = AssetFiles::pictureNameAt(fileName, density);
+        const Reading sharper = read(sharperName, density, ordinary.picture.size() * density);
         if (!sharper.picture.isNull())
             return sharper.picture;
         warnOnce(QString::fromStdString(sharperName), sharper.problem);

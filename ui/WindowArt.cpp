@@ -15,7 +15,7 @@ WindowArt::WindowArt(QString resource)
 
 const QPixmap &WindowArt::at(qreal devicePixelRatio)
 {
-    const int ratio = AssetFiles::wantsDoubleDensity(devicePixelRatio) ? 2 : 1;
+    const int ratio = AssetFiles::pictureDensityFor(devicePixelRatio);
     if (picture_.isNull() || picture_.devicePixelRatio() != ratio)
         picture_ = load(ratio);
     return picture_;
@@ -30,8 +30,7 @@ QIcon WindowArt::icon() const
 
 QPixmap WindowArt::load(int ratio) const
 {
-    const QString file = ratio == 1 ? resource_
-                                    : QString::fromStdString(AssetFiles::doubleDensityName(resource_.toStdString()));
+    const QString file = QString::fromStdString(AssetFiles::pictureNameAt(resource_.toStdString(), ratio));
     // The three reels start with the same picture: it is decoded once. The
     // main window's background is drawn in each language under one name,
     // and Qt opens the one of the default locale, so that is in the key.

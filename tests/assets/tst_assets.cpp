@@ -34,7 +34,7 @@ constexpr int ratios[]{1, 2};
 // The name of a picture drawn for the ratio.
 QString atRatio(const QString &name, int ratio)
 {
-    return ratio == 1 ? name : QString::fromStdString(AssetFiles::doubleDensityName(name.toStdString()));
+    return QString::fromStdString(AssetFiles::pictureNameAt(name.toStdString(), ratio));
 }
 
 QString runTimeFile(std::string_view name, int ratio = 1)

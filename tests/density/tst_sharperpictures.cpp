@@ -60,7 +60,7 @@ QString nameOf(std::string_view file)
 
 QString sharperNameOf(const QString &file)
 {
-    return QString::fromStdString(AssetFiles::doubleDensityName(file.toStdString()));
+    return QString::fromStdString(AssetFiles::pictureNameAt(file.toStdString(), 2));
 }
 
 // Pictures compared as a screen shows them: premultiplied, as a pixmap

@@ -55,8 +55,6 @@ public:
         log_.nowMs = ms;
     }
 
-    void advanceBy(int ms) { advanceTo(nowMs() + ms); }
-
 private:
     FakeTimer *nextDue(int limitMs)
     {

@@ -179,7 +179,7 @@ void DamagedPicturesTest::fileReplacedBetweenFramesShowsAtTheNext()
 {
     QFETCH(qreal, ratio);
     const auto fileFor = [ratio](std::string_view name) {
-        return ratio > 1 ? QString::fromStdString(AssetFiles::doubleDensityName(name)) : QString::fromLatin1(name);
+        return QString::fromStdString(AssetFiles::pictureNameAt(name, AssetFiles::pictureDensityFor(ratio)));
     };
     PictureLoader loader(fatal_);
     const auto frame = [&] { return loader.load(AssetFiles::Gruno, ratio); };

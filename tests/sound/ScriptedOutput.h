@@ -107,7 +107,7 @@ public:
     {
         return std::chrono::ceil<std::chrono::milliseconds>(std::max(Clock::duration::zero(), heardBy_ - Clock::now()));
     }
-    void drop() override
+    void restart() override
     {
         heardBy_ = Clock::now();
         const std::lock_guard lock(log_->mutex_);

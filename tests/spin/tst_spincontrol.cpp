@@ -63,7 +63,6 @@ struct Machine {
     }
 
     bool idle() const { return !animation.isArmed() && !stop.isArmed() && !stopper.isArmed(); }
-    std::vector<int> resultTimes() const { return log.timesOf("jackpot " + std::to_string(state.jackpot)); }
     int framesBetween(int fromMs, int toMs) const
     {
         return static_cast<int>(std::count_if(faces.reelOneTimes.begin(), faces.reelOneTimes.end(),

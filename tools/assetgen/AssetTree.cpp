@@ -28,7 +28,7 @@ QString fromView(std::string_view name)
 
 QString nameAt(std::string_view name, int ratio)
 {
-    return ratio == 1 ? fromView(name) : QString::fromStdString(AssetFiles::doubleDensityName(name));
+    return QString::fromStdString(AssetFiles::pictureNameAt(name, ratio));
 }
 
 } // namespace

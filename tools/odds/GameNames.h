@@ -16,7 +16,7 @@ inline constexpr std::array<std::string_view, 6> SymbolNames{
 };
 inline constexpr std::size_t SymbolCount = SymbolNames.size();
 
-// Every result, in the order the pay rules try them.
+// Every result, in the order the sheets list them.
 inline constexpr std::array AllResults{
     Result::TripleGrunos, Result::TripleDovos,  Result::TriplePelas,
     Result::TripleVorlas, Result::TripleTuppets, Result::TwoGrunos,
