@@ -24,8 +24,8 @@ if [ -n "$pipewire_library" ]; then
 fi
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUORVELS_SANITIZE=ON -DBUILD_TESTING=ON
 cmake --build build-sanitize -j2
-# The package tests install the package on the machine, and the play build
-# test builds the game afresh without sanitizers; the ordinary run has done
-# both already.
-"${keep_pipewire[@]}" ctest --test-dir build-sanitize --output-on-failure --label-exclude changes-machine \
-    --exclude-regex '^packaging\.playpackagesbuild$' "$@"
+# The package tests install the package on the machine, and the slow tests
+# build the game afresh without sanitizers; the ordinary run has done them
+# already.
+"${keep_pipewire[@]}" ctest --test-dir build-sanitize --output-on-failure \
+    --label-exclude '^(changes-machine|slow)$' "$@"
