@@ -54,11 +54,19 @@ public:
             const std::lock_guard lock(mutex_);
             return seen_;
         }
+        // A device that goes and comes back while the test runs, over the
+        // script's openFails.
+        void setDeviceMissing(bool missing)
+        {
+            const std::lock_guard lock(mutex_);
+            deviceMissing_ = missing;
+        }
 
     private:
         friend class ScriptedOutput;
         mutable std::mutex mutex_;
         Seen seen_;
+        bool deviceMissing_ = false;
     };
 
     ScriptedOutput(Script script, std::shared_ptr<Log> log) : script_(script), log_(std::move(log)) {}
@@ -68,7 +76,7 @@ public:
         const std::lock_guard lock(log_->mutex_);
         ++log_->seen_.openTries;
         log_->seen_.openThread = std::this_thread::get_id();
-        if (script_.openFails)
+        if (script_.openFails || log_->deviceMissing_)
             return false;
         format_ = format;
         heardBy_ = {};
