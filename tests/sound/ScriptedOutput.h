@@ -24,6 +24,7 @@ public:
         // The write that fails, counted from 1 over the whole test; 0 for none.
         int failingWrite = 0;
         std::chrono::milliseconds closeTakes{0};
+        std::chrono::milliseconds preloadTakes{0};
         std::chrono::milliseconds buffer{100};
     };
     struct Seen {
@@ -87,6 +88,7 @@ public:
     }
     void preload() override
     {
+        std::this_thread::sleep_for(script_.preloadTakes);
         const std::lock_guard lock(log_->mutex_);
         if (log_->seen_.preloads++ == 0)
             log_->seen_.preloadThread = std::this_thread::get_id();

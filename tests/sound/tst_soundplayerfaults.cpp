@@ -66,8 +66,13 @@ constexpr int TrailingSilenceMs = 300;
 constexpr int BigBufferMs = 500;
 constexpr int BigBufferSamples = 44100 * BigBufferMs / 1000;
 // Far more than the player's own work takes on a busy machine, far less
-// than the stalls it must keep from the window.
+// than the waits it must keep from the window or cut short.
 constexpr int PromptMs = 100;
+// What the scripted output's slow calls take, and how long the window's
+// event loop may stand still meanwhile: a busy machine alone has held it
+// for over 100 ms.
+constexpr auto SlowCall = std::chrono::milliseconds(1000);
+constexpr int NoStallMs = 500;
 constexpr int StreamWithinMs = 2000;
 // Reading a small file and refusing it takes a millisecond; this leaves
 // room for a busy machine.
@@ -188,11 +193,13 @@ void SoundPlayerFaultsTest::preparingLoadsOnThePlayersThreadAndOpensNoStream()
     QFETCH(bool, deviceMissing);
     ScriptedOutput::Script script;
     script.openFails = deviceMissing;
+    script.preloadTakes = SlowCall;
     const auto seen = std::make_shared<ScriptedOutput::Log>();
     BackgroundSoundPlayer player(std::make_unique<ScriptedOutput>(script, seen), logSoundWarning);
 
     const qint64 stall = longestStall([&] { player.prepare(); }, 300);
-    QVERIFY2(stall < PromptMs, qPrintable(QString("the event loop stood still for %1 ms").arg(stall)));
+    QVERIFY2(stall < NoStallMs, qPrintable(QString("the event loop stood still for %1 ms").arg(stall)));
+    QTRY_COMPARE_WITH_TIMEOUT(seen->seen().preloads, 1, StreamWithinMs);
     const ScriptedOutput::Seen prepared = seen->seen();
     QCOMPARE(prepared.preloads, 1);
     QVERIFY(prepared.preloadThread != std::thread::id());
@@ -217,7 +224,7 @@ void SoundPlayerFaultsTest::preparingLoadsOnThePlayersThreadAndOpensNoStream()
 void SoundPlayerFaultsTest::playDuringACloseNeverStallsTheGame()
 {
     ScriptedOutput::Script script;
-    script.closeTakes = std::chrono::milliseconds(1000);
+    script.closeTakes = SlowCall;
     const auto seen = std::make_shared<ScriptedOutput::Log>();
     BackgroundSoundPlayer player(std::make_unique<ScriptedOutput>(script, seen), logSoundWarning);
     player.play(ToneName);
@@ -228,7 +235,7 @@ void SoundPlayerFaultsTest::playDuringACloseNeverStallsTheGame()
     const std::size_t firstSound = seen->seen().samples.size();
 
     const qint64 stall = longestStall([&] { player.play(ToneName); }, 300);
-    QVERIFY2(stall < PromptMs, qPrintable(QString("the event loop stood still for %1 ms").arg(stall)));
+    QVERIFY2(stall < NoStallMs, qPrintable(QString("the event loop stood still for %1 ms").arg(stall)));
     QTRY_COMPARE_WITH_TIMEOUT(seen->seen().opens, 2, 3000);
     QTRY_VERIFY_WITH_TIMEOUT(seen->seen().samples.size() >= firstSound + ToneSamples, StreamWithinMs);
 }
