@@ -90,9 +90,9 @@ void ExactSheetTest::drawWeightsComeFromTheRounding()
 void ExactSheetTest::creaturesHaveTheirReelWeights()
 {
     const ExactSheet sheet;
+    QCOMPARE(asStrings(sheet.stopValueWeights()), stopWeightsByHand());
     QCOMPARE(asStrings({sheet.symbolWeights().begin(), sheet.symbolWeights().end()}),
              (QStringList{"1/14", "3/28", "2/7", "3/14", "2/7", "1/28"}));
-    QCOMPARE(asStrings(sheet.stopValueWeights()), stopWeightsByHand());
 }
 
 void ExactSheetTest::resultChances_data()
