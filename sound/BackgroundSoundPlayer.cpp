@@ -27,8 +27,9 @@ constexpr int TrailingSilenceMilliseconds = 300;
 
 } // namespace
 
-BackgroundSoundPlayer::BackgroundSoundPlayer(std::unique_ptr<AudioOutput> output, SoundWarning warn)
-    : output_(std::move(output)), warn_(std::move(warn)), retryAfter_(FirstRetryAfter)
+BackgroundSoundPlayer::BackgroundSoundPlayer(std::unique_ptr<AudioOutput> output, SoundWarning warn,
+                                             TimeSource now)
+    : output_(std::move(output)), warn_(std::move(warn)), now_(std::move(now)), retryAfter_(FirstRetryAfter)
 {
 }
 
@@ -191,12 +192,12 @@ bool BackgroundSoundPlayer::ensureOpen(const SoundFormat &format)
     if (openFormat_ == format)
         return true;
     closeOutput();
-    if (noDeviceSince_ && Clock::now() - *noDeviceSince_ < retryAfter_)
+    if (noDeviceSince_ && now_() - *noDeviceSince_ < retryAfter_)
         return false;
     if (!output_->open(format)) {
         if (noDeviceSince_)
             retryAfter_ = std::min<Clock::duration>(2 * retryAfter_, LongestRetryAfter);
-        noDeviceSince_ = Clock::now();
+        noDeviceSince_ = now_();
         if (!warnedNoDevice_) {
             warnedNoDevice_ = true;
             warn_("No audio device (" + output_->error() + "); the game goes on without sound.");

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -36,7 +37,12 @@ struct SoundFile;
 // seconds, then less and less often.
 class BackgroundSoundPlayer final : public SoundPlayer {
 public:
-    BackgroundSoundPlayer(std::unique_ptr<AudioOutput> output, SoundWarning warn);
+    using Clock = std::chrono::steady_clock;
+    // Where the player reads the time its retries without a device are
+    // counted in; a test moves its own.
+    using TimeSource = std::function<Clock::time_point()>;
+
+    BackgroundSoundPlayer(std::unique_ptr<AudioOutput> output, SoundWarning warn, TimeSource now = Clock::now);
     // Ends any sound at once and waits for the thread to close its stream.
     ~BackgroundSoundPlayer() override;
     BackgroundSoundPlayer(const BackgroundSoundPlayer &) = delete;
@@ -47,8 +53,6 @@ public:
     void prepare() override;
 
 private:
-    using Clock = std::chrono::steady_clock;
-
     std::string startThread();
     void run();
     void playFile(const std::string &fileName);
@@ -59,6 +63,7 @@ private:
 
     std::unique_ptr<AudioOutput> output_;
     SoundWarning warn_;
+    TimeSource now_;
     std::atomic<bool> muted_ = false;
 
     // Shared with the sound thread.

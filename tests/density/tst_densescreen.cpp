@@ -35,8 +35,11 @@ private Q_SLOTS:
 private:
     bool startGame();
     QImage grabWindow(const QString &window) const;
-    void press(const QPoint &point) const;
-    void release() const;
+    // PULL! pressed or let go with the mouse, as the screen then shows it.
+    QImage press(const QPoint &point) const;
+    QImage release() const;
+    QImage pullShown() const;
+    QImage pullOnceChangedFrom(const QImage &before) const;
 
     std::unique_ptr<AssetFolder> folder_;
     std::unique_ptr<GameProcess> game_;
@@ -194,18 +197,39 @@ QImage DenseScreenTest::grabWindow(const QString &window) const
     return screenPixels(QImage(file.fileName()));
 }
 
-void DenseScreenTest::press(const QPoint &point) const
+QImage DenseScreenTest::pullShown() const
 {
+    return partOf(grabWindow(game_->window()), Pull);
+}
+
+// Once PULL! has changed from `before` and a second look finds it the
+// same: the window has drawn its new face.
+QImage DenseScreenTest::pullOnceChangedFrom(const QImage &before) const
+{
+    QImage previous;
+    QImage shown = pullShown();
+    const QDeadlineTimer deadline(5000);
+    while ((shown == before || shown != previous) && !deadline.hasExpired()) {
+        previous = shown;
+        shown = pullShown();
+    }
+    return shown;
+}
+
+QImage DenseScreenTest::press(const QPoint &point) const
+{
+    const QImage before = pullShown();
     const QPoint at = point * Ratio;
     GameProcess::run(QStringLiteral("xdotool"), {"mousemove", "--window", game_->window(), QString::number(at.x()),
                                                  QString::number(at.y()), "mousedown", "1"});
-    QTest::qWait(200);
+    return pullOnceChangedFrom(before);
 }
 
-void DenseScreenTest::release() const
+QImage DenseScreenTest::release() const
 {
+    const QImage before = pullShown();
     GameProcess::run(QStringLiteral("xdotool"), {"mouseup", "1"});
-    QTest::qWait(200);
+    return pullOnceChangedFrom(before);
 }
 
 void DenseScreenTest::mainWindowShowsTheSharperArt()
@@ -266,8 +290,7 @@ void DenseScreenTest::aboutWindowShowsTheSharperArt()
 void DenseScreenTest::facesFromTheFolderAreShownSharp()
 {
     QVERIFY2(startGame(), "the game's window did not appear");
-    press(WindowLayout::Pull.center());
-    const QImage pressed = partOf(grabWindow(game_->window()), Pull);
+    const QImage pressed = press(WindowLayout::Pull.center());
     const QImage sharpPressed = partOf(screenPixels(QImage(folder_->filePath(QStringLiteral("pulloff@2x.gif")))),
                                        Pull, Pull.topLeft());
     QVERIFY2(pressed == sharpPressed, qPrintable(describe(pressed, sharpPressed)));
@@ -304,10 +327,8 @@ void DenseScreenTest::missingOrDamagedSharperFacesFallBack()
     const QImage pressedFace = ordinaryFace("pulloff.gif");
     const QImage releasedFace = ordinaryFace("pullon.gif");
     for (int pull = 0; pull < 2; ++pull) {
-        press(WindowLayout::Pull.center());
-        const QImage pressed = partOf(grabWindow(game_->window()), Pull);
-        release();
-        const QImage released = partOf(grabWindow(game_->window()), Pull);
+        const QImage pressed = press(WindowLayout::Pull.center());
+        const QImage released = release();
         QVERIFY2(meanDifference(pressed, pressedFace) < 8 && meanDifference(pressed, releasedFace) > 25,
                  qPrintable(QStringLiteral("pressed: %1 from its face, %2 from the other")
                                 .arg(meanDifference(pressed, pressedFace)).arg(meanDifference(pressed, releasedFace))));

@@ -3,7 +3,6 @@
 #include "AssetFiles.h"
 #include "AssetFolder.h"
 #include "Damage.h"
-#include "EvaluateResult.h"
 #include "GameProcess.h"
 #include "GameSound.h"
 #include "MachineState.h"
@@ -21,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -115,15 +115,16 @@ std::optional<std::array<SymbolCode, 3>> creaturesShown(const QImage &reels, con
     return shown;
 }
 
-// The sound the game's own rules give for what the reels show.
+// The sound the pay table gives for what the reels show, worked out here
+// rather than by the rules under test: three of a kind pay, but for three
+// Ogglesby, and so do exactly two Grunos beside another creature; every
+// paying result sounds the win, anything else the loss.
 std::string_view resultSoundFor(const std::array<SymbolCode, 3> &reels)
 {
-    MachineState state;
-    state.reels[0].symbol = reels[0];
-    state.reels[1].symbol = reels[1];
-    state.reels[2].symbol = reels[2];
-    state.bet = 1;
-    return evaluateResult(state).sound;
+    const bool threeOfAKind = reels[0] == reels[1] && reels[1] == reels[2];
+    const auto grunos = std::count(reels.begin(), reels.end(), SymbolCode::Gruno);
+    const bool pays = (threeOfAKind && reels[0] != SymbolCode::Ogglesby) || grunos == 2;
+    return pays ? AssetFiles::WinSound : AssetFiles::LoseSound;
 }
 
 } // namespace
@@ -218,8 +219,13 @@ void DamagedSoundsTest::brokenSoundIsLeftOutOfTheRealGame()
             QVERIFY2(holdsTone(heard, pull.resultSound, result + HeardFromMs, result + HeardToMs),
                      qPrintable(QStringLiteral("%1 was not heard").arg(nameOf(pull.resultSound))));
     }
-    // Told once, however often the sound was asked for.
-    QCOMPARE(game.errorOutput().count(QLatin1Char('"') + file + QLatin1Char('"')), asked > 0 ? 1 : 0);
+    // Told once, however often the sound was asked for; the game's
+    // standard error is read as the event loop turns, so a warning written
+    // during the last look at the reels may not have been read yet.
+    const auto told = [&] { return game.errorOutput().count(QLatin1Char('"') + file + QLatin1Char('"')); };
+    if (asked > 0)
+        QTRY_VERIFY_WITH_TIMEOUT(told() > 0, 5000);
+    QCOMPARE(told(), asked > 0 ? 1 : 0);
 }
 
 void DamagedSoundsTest::tick(MachineWindow &window, const char *timerName)

@@ -3,6 +3,7 @@
 #include "GameProcess.h"
 #include "WindowLayout.h"
 
+#include <QDeadlineTimer>
 #include <QTest>
 
 #include <memory>
@@ -142,12 +143,20 @@ void KeyboardPlayTest::eachTabStopShowsOnItsControlAlone()
     using namespace WindowLayout;
     const QList<QRect> stops{Bet, Sounds, Pull, AboutIcon, Bet};
     for (qsizetype stop = 1; stop < stops.size(); ++stop) {
-        GameProcess::typeKeys(game_->window(), {QStringLiteral("Tab")});
-        QTest::qWait(100);
-        const QImage next = game_->grab(WindowLayout::Window);
-        QVERIFY(!next.isNull());
-        const QRegion changed = differences(shot, next);
         const QRect &to = stops[stop];
+        GameProcess::typeKeys(game_->window(), {QStringLiteral("Tab")});
+        // Until the new stop shows a change, and the next look shows no
+        // more: the window has drawn all the Tab brought.
+        QImage previous;
+        QImage next = game_->grab(WindowLayout::Window);
+        const QDeadlineTimer deadline(5000);
+        while ((next != previous || !(differences(shot, next) - stops[stop - 1]).intersects(to))
+               && !deadline.hasExpired()) {
+            previous = next;
+            next = game_->grab(WindowLayout::Window);
+            QVERIFY(!next.isNull());
+        }
+        const QRegion changed = differences(shot, next);
         // PULL! and "Sounds" overlap: the new stop's own change counts.
         QVERIFY2((changed - stops[stop - 1]).intersects(to),
                  qPrintable(QStringLiteral("stop %1 shows no focus").arg(stop)));

@@ -38,6 +38,15 @@ QStringList asStrings(const std::vector<Rational> &fractions)
     return strings;
 }
 
+// The stop values 1 to 15: rounding gives the two ends half as wide a
+// stretch of the draw as the thirteen between them.
+QStringList stopWeightsByHand()
+{
+    QStringList weights(15, QStringLiteral("1/14"));
+    weights.front() = weights.back() = QStringLiteral("1/28");
+    return weights;
+}
+
 // What the draw would give if it cut off the fraction instead of rounding.
 std::int16_t truncatingDraw(double u, std::int16_t range)
 {
@@ -59,9 +68,7 @@ void ExactSheetTest::drawWeightsComeFromTheRounding_data()
     QTest::addColumn<bool>("truncating");
     QTest::addColumn<QStringList>("expected");
 
-    QStringList stop(15, QStringLiteral("1/14"));
-    stop.front() = stop.back() = QStringLiteral("1/28");
-    QTest::newRow("stop draw: ends half as likely") << 14 << false << stop;
+    QTest::newRow("stop draw: ends half as likely") << 14 << false << stopWeightsByHand();
     QTest::newRow("animation draw: ends half as likely")
         << 5 << false << QStringList{"1/10", "1/5", "1/5", "1/5", "1/5", "1/10"};
     // Guards that the weights are read off the draw, not assumed.
@@ -83,9 +90,9 @@ void ExactSheetTest::drawWeightsComeFromTheRounding()
 void ExactSheetTest::creaturesHaveTheirReelWeights()
 {
     const ExactSheet sheet;
+    QCOMPARE(asStrings(sheet.stopValueWeights()), stopWeightsByHand());
     QCOMPARE(asStrings({sheet.symbolWeights().begin(), sheet.symbolWeights().end()}),
              (QStringList{"1/14", "3/28", "2/7", "3/14", "2/7", "1/28"}));
-    QCOMPARE(asStrings(sheet.stopValueWeights()), asStrings(drawWeights(StopRange, scaleDraw)));
 }
 
 void ExactSheetTest::resultChances_data()

@@ -24,6 +24,7 @@ public:
         // The write that fails, counted from 1 over the whole test; 0 for none.
         int failingWrite = 0;
         std::chrono::milliseconds closeTakes{0};
+        std::chrono::milliseconds preloadTakes{0};
         std::chrono::milliseconds buffer{100};
     };
     struct Seen {
@@ -54,11 +55,19 @@ public:
             const std::lock_guard lock(mutex_);
             return seen_;
         }
+        // A device that goes and comes back while the test runs, over the
+        // script's openFails.
+        void setDeviceMissing(bool missing)
+        {
+            const std::lock_guard lock(mutex_);
+            deviceMissing_ = missing;
+        }
 
     private:
         friend class ScriptedOutput;
         mutable std::mutex mutex_;
         Seen seen_;
+        bool deviceMissing_ = false;
     };
 
     ScriptedOutput(Script script, std::shared_ptr<Log> log) : script_(script), log_(std::move(log)) {}
@@ -68,7 +77,7 @@ public:
         const std::lock_guard lock(log_->mutex_);
         ++log_->seen_.openTries;
         log_->seen_.openThread = std::this_thread::get_id();
-        if (script_.openFails)
+        if (script_.openFails || log_->deviceMissing_)
             return false;
         format_ = format;
         heardBy_ = {};
@@ -79,6 +88,7 @@ public:
     }
     void preload() override
     {
+        std::this_thread::sleep_for(script_.preloadTakes);
         const std::lock_guard lock(log_->mutex_);
         if (log_->seen_.preloads++ == 0)
             log_->seen_.preloadThread = std::this_thread::get_id();

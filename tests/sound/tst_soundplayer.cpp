@@ -15,8 +15,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <numbers>
 #include <optional>
+#include <vector>
 
 Q_DECLARE_METATYPE(std::optional<QByteArray>)
 
@@ -61,8 +65,11 @@ struct Tone {
 constexpr Tone Low{"low.wav", 440, 400};
 constexpr Tone High{"high.wav", 880, 300};
 constexpr Tone LongLow{"longlow.wav", 440, 2000};
-constexpr Tone MediumLow{"mediumlow.wav", 440, 800};
-constexpr Tone Tones[]{Low, High, LongLow, MediumLow};
+// Opens with 100 ms of the high tone, so that the recording shows where it
+// starts, however often it does.
+constexpr Tone MarkedLow{"markedlow.wav", 440, 800};
+constexpr int OpeningMs = 100;
+constexpr Tone Tones[]{Low, High, LongLow};
 
 // Bounds wide enough for a busy machine, yet far from what a fault gives.
 constexpr int StartWithinMs = 500;
@@ -70,6 +77,9 @@ constexpr int EndsEarlierByAtMostMs = 100;
 constexpr int HeardShortByAtMostMs = 30;
 constexpr int EndsLaterByAtMostMs = 300;
 constexpr int SettleMs = 700;
+// How much later a new sound may start after its play than the first one
+// did: the first one's delay includes opening the stream.
+constexpr int CutInSlackMs = 150;
 constexpr int DeviceClosesWithinMs = 5000;
 constexpr int StreamGoesWithinMs = 1000;
 // Ending a sound and closing its stream, with room for a busy machine.
@@ -83,6 +93,35 @@ bool holdsTone(const Recording &recording, double hertz, int fromMs, int toMs)
     return recording.holdsTone(hertz, hertz == Low.hertz ? High.hertz : Low.hertz, fromMs, toMs);
 }
 
+// The marked tone, at the test tones' level, with 5 ms ramps at its ends.
+bool writeMarkedTone()
+{
+    constexpr int SampleRate = Recording::SampleRate;
+    constexpr int RampSamples = SampleRate * 5 / 1000;
+    const int count = SampleRate * MarkedLow.milliseconds / 1000;
+    std::vector<qint16> samples(std::size_t(count), 0);
+    for (int i = 0; i < count; ++i) {
+        const double hertz = i < SampleRate * OpeningMs / 1000 ? High.hertz : MarkedLow.hertz;
+        const double ramp = std::min({1.0, double(i) / RampSamples, double(count - 1 - i) / RampSamples});
+        samples[std::size_t(i)] = qint16(std::lround(0.5 * 32767 * ramp * std::sin(2 * std::numbers::pi * hertz * i / SampleRate)));
+    }
+    QFile file(QString::fromLatin1(MarkedLow.name));
+    const QByteArray bytes = pcmWav(SampleRate, 1, samples);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// The first moment, at or after fromMs, where a loud 20 ms span holds the
+// high tone far above the low one.
+std::optional<int> firstHighMs(const Recording &recording, int fromMs)
+{
+    for (int ms = fromMs; ms + 20 <= recording.lengthMs(); ms += 5) {
+        if (recording.rms(ms, ms + 20) > Recording::LoudRms
+            && recording.toneLevel(High.hertz, ms, ms + 20) > 4 * recording.toneLevel(Low.hertz, ms, ms + 20))
+            return ms;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 void SoundPlayerTest::initTestCase()
@@ -93,6 +132,7 @@ void SoundPlayerTest::initTestCase()
     QVERIFY(QDir::setCurrent(folder_.path()));
     for (const Tone &tone : Tones)
         QVERIFY(writeToneFile(tone.name, tone.hertz, tone.milliseconds));
+    QVERIFY(writeMarkedTone());
     sink_ = std::make_unique<SinkRecorder>();
     QVERIFY2(sink_->start(), "cannot record the test sink");
 }
@@ -161,17 +201,20 @@ void SoundPlayerTest::newPlayEndsTheSoundBeforeIt_data()
     QTest::addColumn<double>("firstHertz");
     QTest::addColumn<double>("secondHertz");
     QTest::addColumn<int>("secondMs");
-    QTest::addColumn<int>("switchAfterMs");
+    QTest::addColumn<int>("secondOpeningMs");
 
     // A player that mixed the two would go on with the first tone after the
     // second; one that ignored the second name would never play it.
     QTest::newRow("another name") << LongLow.name << High.name
-        << LongLow.hertz << High.hertz << High.milliseconds << 400;
-    // The same name again starts the sound over from its beginning.
-    QTest::newRow("same name again") << MediumLow.name << MediumLow.name
-        << MediumLow.hertz << MediumLow.hertz << MediumLow.milliseconds << 400;
+        << LongLow.hertz << High.hertz << High.milliseconds << 0;
+    // The same name again starts the sound over from its beginning, where
+    // the high opening shows it.
+    QTest::newRow("same name again") << MarkedLow.name << MarkedLow.name
+        << MarkedLow.hertz << MarkedLow.hertz << MarkedLow.milliseconds << OpeningMs;
 }
 
+// Both second sounds open with the high tone, so the recording shows where
+// the player switched, whatever the delay of either sound.
 void SoundPlayerTest::newPlayEndsTheSoundBeforeIt()
 {
     QFETCH(QString, firstName);
@@ -179,12 +222,12 @@ void SoundPlayerTest::newPlayEndsTheSoundBeforeIt()
     QFETCH(double, firstHertz);
     QFETCH(double, secondHertz);
     QFETCH(int, secondMs);
-    QFETCH(int, switchAfterMs);
+    QFETCH(int, secondOpeningMs);
 
     QVERIFY(sink_->startRecording());
     const int firstAt = sink_->recordedMs();
     player_->play(firstName.toStdString());
-    QTest::qWait(switchAfterMs);
+    QTest::qWait(400);
     const int secondAt = sink_->recordedMs();
     player_->play(secondName.toStdString());
     QTest::qWait(secondMs + SettleMs);
@@ -193,13 +236,22 @@ void SoundPlayerTest::newPlayEndsTheSoundBeforeIt()
     const std::optional<int> start = recording.firstLoudMs(firstAt);
     const std::optional<int> end = recording.lastLoudMs();
     QVERIFY2(start && end, "nothing was heard");
-    // Where the second sound begins, taking the first one's delay as the same.
-    const int switchAt = *start + (secondAt - firstAt);
-    const int expectedEnd = switchAt + secondMs;
+    // Past the first sound's own opening, if it has one.
+    const std::optional<int> switchAt = firstHighMs(recording, *start + OpeningMs + 50);
+    QVERIFY2(switchAt, "the second sound was not heard to start");
+    // Cut in at once: no later after its play than the first sound after
+    // its own, where a player that let the buffer play out first would be
+    // some 400 ms later.
+    const int firstDelay = *start - firstAt;
+    const int secondDelay = *switchAt - secondAt;
+    QVERIFY2(secondDelay < StartWithinMs && secondDelay <= firstDelay + CutInSlackMs,
+             qPrintable(QString("the second sound started %1 ms after its play, the first %2 ms after its own")
+                            .arg(secondDelay).arg(firstDelay)));
+    const int expectedEnd = *switchAt + secondMs;
     QVERIFY2(*end >= expectedEnd - EndsEarlierByAtMostMs && *end <= expectedEnd + EndsLaterByAtMostMs,
              qPrintable(QString("sound ended at %1 ms, expected near %2 ms").arg(*end).arg(expectedEnd)));
-    QVERIFY(holdsTone(recording, firstHertz, *start + 20, switchAt - 50));
-    QVERIFY(holdsTone(recording, secondHertz, switchAt + 100, *end - 20));
+    QVERIFY(holdsTone(recording, firstHertz, *start + OpeningMs + 20, *switchAt - 50));
+    QVERIFY(holdsTone(recording, secondHertz, *switchAt + secondOpeningMs + 50, *end - 20));
 }
 
 void SoundPlayerTest::audioStreamIsOpenOnlyWhileASoundPlays_data()
@@ -211,13 +263,15 @@ void SoundPlayerTest::audioStreamIsOpenOnlyWhileASoundPlays_data()
 }
 
 // An open device mixes silence all the time, so an idle game keeps none.
+// The sound is long enough to be seen playing between two listings of the
+// server's streams, which take a good part of a second on a busy machine.
 void SoundPlayerTest::audioStreamIsOpenOnlyWhileASoundPlays()
 {
     QFETCH(bool, muted);
     QTRY_COMPARE_WITH_TIMEOUT(playerStreams(), 0, StreamGoesWithinMs);
     player_->setMute(muted);
     for (int round = 0; round < 2; ++round) {
-        player_->play(High.name);
+        player_->play(LongLow.name);
         QTRY_COMPARE_WITH_TIMEOUT(playerStreams(), 1, StreamGoesWithinMs);
         QTRY_COMPARE_WITH_TIMEOUT(playerStreams(), 0, DeviceClosesWithinMs);
     }

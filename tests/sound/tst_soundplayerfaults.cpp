@@ -15,6 +15,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -38,6 +40,7 @@ private Q_SLOTS:
     void soundPlaysWholeWhateverTheBuffer_data();
     void soundPlaysWholeWhateverTheBuffer();
     void withoutADeviceItAsksLessAndLessOften();
+    void aDeviceFoundAgainStartsTheWaitsAfresh();
     void muteSilencesTheSoundInPlay();
     void soundNoCardCouldPlayIsLeftOut_data();
     void soundNoCardCouldPlayIsLeftOut();
@@ -63,8 +66,13 @@ constexpr int TrailingSilenceMs = 300;
 constexpr int BigBufferMs = 500;
 constexpr int BigBufferSamples = 44100 * BigBufferMs / 1000;
 // Far more than the player's own work takes on a busy machine, far less
-// than the stalls it must keep from the window.
+// than the waits it must keep from the window or cut short.
 constexpr int PromptMs = 100;
+// What the scripted output's slow calls take, and how long the window's
+// event loop may stand still meanwhile: a busy machine alone has held it
+// for over 100 ms.
+constexpr auto SlowCall = std::chrono::milliseconds(1000);
+constexpr int NoStallMs = 500;
 constexpr int StreamWithinMs = 2000;
 // Reading a small file and refusing it takes a millisecond; this leaves
 // room for a busy machine.
@@ -108,6 +116,51 @@ qint64 longestStall(const std::function<void()> &during, int forMs)
     return std::max(longestGapMs, clock.elapsed() - lastTickMs);
 }
 
+// The player's own time, which the test moves by hand. It counts its
+// reads: the player reads it for every sound that finds no stream open.
+class VirtualTime {
+public:
+    BackgroundSoundPlayer::Clock::time_point now()
+    {
+        ++reads_;
+        return BackgroundSoundPlayer::Clock::time_point(std::chrono::milliseconds(ms_.load()));
+    }
+    void setMs(int ms) { ms_ = ms; }
+    int reads() const { return reads_; }
+
+private:
+    std::atomic<int> ms_ = 0;
+    std::atomic<int> reads_ = 0;
+};
+
+// Waits, without Qt's event loop, until the condition holds; false if it
+// did not within a few seconds.
+bool waitUntil(const std::function<bool()> &condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+}
+
+// Asks for a sound and waits until the player's thread is done with it:
+// it has read the time for that sound, and then loaded ahead what the next
+// one needs, which it does only between sounds. A try at the device, or
+// none, has then been made at the time the test set.
+bool handOver(BackgroundSoundPlayer &player, const VirtualTime &time, const ScriptedOutput::Log &seen)
+{
+    const int reads = time.reads();
+    const int preloads = seen.seen().preloads;
+    player.play(ToneName);
+    if (!waitUntil([&] { return time.reads() > reads; }))
+        return false;
+    player.prepare();
+    return waitUntil([&] { return seen.seen().preloads > preloads; });
+}
+
 } // namespace
 
 void SoundPlayerFaultsTest::initTestCase()
@@ -140,11 +193,13 @@ void SoundPlayerFaultsTest::preparingLoadsOnThePlayersThreadAndOpensNoStream()
     QFETCH(bool, deviceMissing);
     ScriptedOutput::Script script;
     script.openFails = deviceMissing;
+    script.preloadTakes = SlowCall;
     const auto seen = std::make_shared<ScriptedOutput::Log>();
     BackgroundSoundPlayer player(std::make_unique<ScriptedOutput>(script, seen), logSoundWarning);
 
     const qint64 stall = longestStall([&] { player.prepare(); }, 300);
-    QVERIFY2(stall < PromptMs, qPrintable(QString("the event loop stood still for %1 ms").arg(stall)));
+    QVERIFY2(stall < NoStallMs, qPrintable(QString("the event loop stood still for %1 ms").arg(stall)));
+    QTRY_COMPARE_WITH_TIMEOUT(seen->seen().preloads, 1, StreamWithinMs);
     const ScriptedOutput::Seen prepared = seen->seen();
     QCOMPARE(prepared.preloads, 1);
     QVERIFY(prepared.preloadThread != std::thread::id());
@@ -169,7 +224,7 @@ void SoundPlayerFaultsTest::preparingLoadsOnThePlayersThreadAndOpensNoStream()
 void SoundPlayerFaultsTest::playDuringACloseNeverStallsTheGame()
 {
     ScriptedOutput::Script script;
-    script.closeTakes = std::chrono::milliseconds(1000);
+    script.closeTakes = SlowCall;
     const auto seen = std::make_shared<ScriptedOutput::Log>();
     BackgroundSoundPlayer player(std::make_unique<ScriptedOutput>(script, seen), logSoundWarning);
     player.play(ToneName);
@@ -180,7 +235,7 @@ void SoundPlayerFaultsTest::playDuringACloseNeverStallsTheGame()
     const std::size_t firstSound = seen->seen().samples.size();
 
     const qint64 stall = longestStall([&] { player.play(ToneName); }, 300);
-    QVERIFY2(stall < PromptMs, qPrintable(QString("the event loop stood still for %1 ms").arg(stall)));
+    QVERIFY2(stall < NoStallMs, qPrintable(QString("the event loop stood still for %1 ms").arg(stall)));
     QTRY_COMPARE_WITH_TIMEOUT(seen->seen().opens, 2, 3000);
     QTRY_VERIFY_WITH_TIMEOUT(seen->seen().samples.size() >= firstSound + ToneSamples, StreamWithinMs);
 }
@@ -207,30 +262,66 @@ void SoundPlayerFaultsTest::failedSoundClosesItsStreamAndTheNextOnePlays()
     QCOMPARE_GE(seen->seen().samples.size(), std::size_t(ToneSamples + 2 * 441));
 }
 
-// No device to be had, and a sound asked for every tenth of a second: the
-// player tries at the first, then after two seconds, then four seconds after
-// that, and says so once.
+// No device to be had, and a sound asked for every tenth of a second of
+// the player's time: it tries at the first, then two seconds later, and
+// each wait after that twice as long as the one before, up to a minute
+// and four seconds; it says so once. A device that is back is found at
+// the next try, not before.
 void SoundPlayerFaultsTest::withoutADeviceItAsksLessAndLessOften()
 {
-    ScriptedOutput::Script script;
-    script.openFails = true;
     const auto seen = std::make_shared<ScriptedOutput::Log>();
-    BackgroundSoundPlayer player(std::make_unique<ScriptedOutput>(script, seen), logSoundWarning);
+    seen->setDeviceMissing(true);
+    VirtualTime time;
+    BackgroundSoundPlayer player(std::make_unique<ScriptedOutput>(ScriptedOutput::Script{}, seen), logSoundWarning,
+                                 [&time] { return time.now(); });
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^No audio device"));
 
-    QElapsedTimer clock;
-    clock.start();
-    QList<qint64> triedAtMs;
-    while (clock.elapsed() < 7500) {
-        player.play(ToneName);
-        QTest::qWait(100);
+    QList<int> triedAtMs;
+    for (int ms = 0; ms <= 318'000 && seen->seen().opens == 0; ms += 100) {
+        // Back in the middle of the longest wait.
+        if (ms == 300'000)
+            seen->setDeviceMissing(false);
+        time.setMs(ms);
+        QVERIFY2(handOver(player, time, *seen), qPrintable(QStringLiteral("at %1 ms").arg(ms)));
         if (seen->seen().openTries > triedAtMs.size())
-            triedAtMs.append(clock.elapsed());
+            triedAtMs << ms;
     }
-    QCOMPARE(triedAtMs.size(), 3);
-    // Seen within a tenth of a second of each try.
-    QCOMPARE_GE(triedAtMs[1] - triedAtMs[0], 1900);
-    QCOMPARE_GE(triedAtMs[2] - triedAtMs[1], 3900);
+    QCOMPARE(triedAtMs, (QList<int>{0, 2'000, 6'000, 14'000, 30'000, 62'000, 126'000, 190'000, 254'000, 318'000}));
+    QCOMPARE(seen->seen().opens, 1);
+}
+
+// A device found again starts the waits afresh: lost once more, it is
+// tried again two seconds later, not a minute.
+void SoundPlayerFaultsTest::aDeviceFoundAgainStartsTheWaitsAfresh()
+{
+    const auto seen = std::make_shared<ScriptedOutput::Log>();
+    seen->setDeviceMissing(true);
+    VirtualTime time;
+    BackgroundSoundPlayer player(std::make_unique<ScriptedOutput>(ScriptedOutput::Script{}, seen), logSoundWarning,
+                                 [&time] { return time.now(); });
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^No audio device"));
+    // Failed tries at 0, 2, 6, 14, 30, 62 and 126 s; the waits are at a
+    // minute from then on.
+    for (const int ms : {0, 2'000, 6'000, 14'000, 30'000, 62'000, 126'000}) {
+        time.setMs(ms);
+        QVERIFY(handOver(player, time, *seen));
+    }
+    QCOMPARE(seen->seen().openTries, 7);
+    seen->setDeviceMissing(false);
+    time.setMs(190'000);
+    QVERIFY(handOver(player, time, *seen));
+    QCOMPARE(seen->seen().opens, 1);
+
+    seen->setDeviceMissing(true);
+    QList<int> triedAtMs;
+    const int triesBefore = seen->seen().openTries;
+    for (int ms = 200'000; ms <= 207'000; ms += 100) {
+        time.setMs(ms);
+        QVERIFY2(handOver(player, time, *seen), qPrintable(QStringLiteral("at %1 ms").arg(ms)));
+        if (seen->seen().openTries - triesBefore > triedAtMs.size())
+            triedAtMs << ms;
+    }
+    QCOMPARE(triedAtMs, (QList<int>{200'000, 202'000, 206'000}));
 }
 
 // The game closing in the middle of a long sound, while the player sleeps

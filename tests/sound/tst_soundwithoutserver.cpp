@@ -40,8 +40,13 @@ private:
 namespace {
 
 constexpr const char *ToneName = "tone.wav";
-// Far more than leaving a name with the player takes, even on a busy machine.
-constexpr int PromptMs = 20;
+// Far more than leaving a name with the player takes, the first play's
+// start of the player's thread included (under 10 ms on a busy machine),
+// and far less than a play that waited for a server that does not answer
+// (2 s). A play that made the failing tries itself where no server runs
+// would take only 10 to 30 ms, too close to tell: the scripted output's
+// tests catch that (sound.faults).
+constexpr int PromptMs = 500;
 
 // Standard error, as the test process writes it, kept in a file while this
 // object lives.
@@ -141,7 +146,7 @@ void SoundWithoutServerTest::serverThatNeverAnswersIsGivenUpAndTheGameCanQuit()
     QElapsedTimer clock;
     clock.start();
     player->play(ToneName);
-    QVERIFY(clock.elapsed() < PromptMs);
+    QVERIFY2(clock.elapsed() < PromptMs, qPrintable(QString("the play took %1 ms").arg(clock.elapsed())));
     // The player waits two seconds for an answer.
     QTest::qWait(3000);
     // Let go on a thread of its own, so that a player that waits without

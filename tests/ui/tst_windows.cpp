@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -77,6 +78,11 @@ private Q_SLOTS:
     void aClickOnPullSpinsAndScores();
     void aKeyPullsAsTheMouseDoes_data();
     void aKeyPullsAsTheMouseDoes();
+    void aHeldKeyPullsOnceWhenItComesUp_data();
+    void aHeldKeyPullsOnceWhenItComesUp();
+    void aPressPullsOnlyIfReleasedOverPull_data();
+    void aPressPullsOnlyIfReleasedOverPull();
+    void closingTheWindowInTheMiddleOfASpinEndsIt();
     void theOtherKeysKeepTheirJobs();
     void buttonsShowAFocusRingOverTheirPicture_data();
     void buttonsShowAFocusRingOverTheirPicture();
@@ -374,6 +380,89 @@ void WindowsTest::aKeyPullsAsTheMouseDoes()
     QCOMPARE(imageOf(pull), assetImage(QStringLiteral("pullon.gif")));
     QCOMPARE(window_->findChild<QLabel *>(QStringLiteral("message"))->text(), "Spinning");
     QCOMPARE(sounds_.whats(), (std::vector<std::string>{"mute off", "play spin.wav"}));
+}
+
+void WindowsTest::aHeldKeyPullsOnceWhenItComesUp_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Enter on PULL!") << int(Qt::Key_Return) << "\r";
+    QTest::newRow("Space on PULL!") << int(Qt::Key_Space) << " ";
+}
+
+// A key held down repeats, as a release and a press marked as repeats
+// (X11's way): PULL! stays down through them and pulls once, when the key
+// comes up for good.
+void WindowsTest::aHeldKeyPullsOnceWhenItComesUp()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    auto *pull = window_->findChild<PictureBox *>(QStringLiteral("pullButton"));
+    pull->setFocus();
+    const QImage pressedFace = assetImage(QStringLiteral("pulloff.gif"));
+
+    QTest::keyPress(pull, Qt::Key(key));
+    for (int repeat = 0; repeat < 5; ++repeat) {
+        for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+            QKeyEvent repeated(type, key, Qt::NoModifier, text, true);
+            QApplication::sendEvent(pull, &repeated);
+        }
+        QCOMPARE(imageOf(pull), pressedFace);
+        QVERIFY(sounds_.entries.empty());
+    }
+    QTest::keyRelease(pull, Qt::Key(key));
+    QCOMPARE(imageOf(pull), assetImage(QStringLiteral("pullon.gif")));
+    QCOMPARE(sounds_.whats(), (std::vector<std::string>{"mute off", "play spin.wav"}));
+}
+
+void WindowsTest::aPressPullsOnlyIfReleasedOverPull_data()
+{
+    QTest::addColumn<QPoint>("releasedAt");
+    QTest::addColumn<bool>("pulls");
+    // PULL! is 200 x 50; "Sounds" covers its bottom left.
+    QTest::newRow("on its last pixel") << QPoint(199, 49) << true;
+    QTest::newRow("a pixel right of it") << QPoint(200, 25) << false;
+    QTest::newRow("a pixel below it") << QPoint(150, 50) << false;
+    QTest::newRow("above it, on the bet") << QPoint(120, -10) << false;
+}
+
+// A player who presses PULL! and thinks better of it slides off before
+// letting go: the button comes up and nothing spins.
+void WindowsTest::aPressPullsOnlyIfReleasedOverPull()
+{
+    QFETCH(QPoint, releasedAt);
+    QFETCH(bool, pulls);
+    auto *pull = window_->findChild<PictureBox *>(QStringLiteral("pullButton"));
+    QTest::mousePress(pull, Qt::LeftButton);
+    QCOMPARE(imageOf(pull), assetImage(QStringLiteral("pulloff.gif")));
+    QTest::mouseRelease(pull, Qt::LeftButton, {}, releasedAt);
+    QCOMPARE(imageOf(pull), assetImage(QStringLiteral("pullon.gif")));
+    QCOMPARE(window_->findChild<QTimer *>(QStringLiteral("animationTimer"))->isActive(), pulls);
+    QCOMPARE(window_->findChild<QLabel *>(QStringLiteral("message"))->text(),
+             pulls ? QStringLiteral("Spinning") : QString());
+    if (pulls)
+        QCOMPARE(sounds_.whats(), (std::vector<std::string>{"mute off", "play spin.wav"}));
+    else
+        QVERIFY(sounds_.entries.empty());
+}
+
+// The player closes the window while the reels turn: the spin ends there,
+// with no result scored or heard, no timer left to tick into a window that
+// is gone, and the window and its sound player gone with it.
+void WindowsTest::closingTheWindowInTheMiddleOfASpinEndsIt()
+{
+    QTest::mouseClick(window_->findChild<PictureBox *>(QStringLiteral("pullButton")), Qt::LeftButton);
+    QTest::qWait(300); // well into the spin, its stop 1.2 s away
+    const QList<QTimer *> timers = window_->findChildren<QTimer *>();
+    QVERIFY(window_->findChild<QTimer *>(QStringLiteral("animationTimer"))->isActive());
+    QVERIFY(window_->close());
+    for (const QTimer *timer : timers)
+        QVERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
+    QTRY_VERIFY(!window_);
+    // Past the moment the result would have come.
+    QTest::qWait(2000);
+    QCOMPARE(sounds_.whats(), (std::vector<std::string>{"mute off", "play spin.wav"}));
+    QVERIFY(fatal_.messages.isEmpty());
 }
 
 void WindowsTest::theOtherKeysKeepTheirJobs()
