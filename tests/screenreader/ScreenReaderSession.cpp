@@ -2,6 +2,8 @@
 
 #include "ScreenReaderSession.h"
 
+#include "GameProcess.h"
+
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -246,6 +248,26 @@ QString ScreenReaderSession::accessibleName(const QString &busName, const QStrin
     get << QStringLiteral("org.a11y.atspi.Accessible") << QStringLiteral("Name");
     const QDBusReply<QDBusVariant> name = bus_->call(get);
     return name.isValid() ? name.value().variant().toString() : QString();
+}
+
+std::unique_ptr<GameProcess> ScreenReaderSession::startGame(const QStringList &settings, QString &busName,
+                                                            QString &problem) const
+{
+    QProcessEnvironment environment = environment_;
+    for (const QString &setting : settings)
+        environment.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+    auto game = std::make_unique<GameProcess>(GameProcess::builtGame(), QStringLiteral(QUORVELS_ASSETS_DIR),
+                                              environment);
+    if (!game->start()) {
+        problem = QStringLiteral("the game's window did not appear");
+        return nullptr;
+    }
+    busName = busNameOf(game->processId(), 20000);
+    if (busName.isEmpty()) {
+        problem = QStringLiteral("the game did not join the accessibility bus");
+        return nullptr;
+    }
+    return game;
 }
 
 QStringList ScreenReaderSession::accessibleNames(const QString &busName) const

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+class GameProcess;
+
 // A line Orca spoke, and when, from its debug file.
 struct Utterance {
     QDateTime at;
@@ -47,6 +49,11 @@ public:
 
     // The environment of a program that joins the session, such as the game.
     const QProcessEnvironment &environment() const { return environment_; }
+
+    // The game started in the session, with settings of its own on top
+    // ("LANGUAGE=de"), once its window is up and it has joined the bus, where
+    // busName tells its name; null, with problem saying why, otherwise.
+    std::unique_ptr<GameProcess> startGame(const QStringList &settings, QString &busName, QString &problem) const;
 
     // The name a process has on the accessibility bus, once it has joined.
     QString busNameOf(qint64 pid, int timeoutMs) const;

@@ -50,12 +50,9 @@ void InTheLanguageTest::initTestCase()
     const QString problem = session_->start();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
-    QProcessEnvironment environment = session_->environment();
-    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
-    game_ = std::make_unique<GameProcess>(GameProcess::builtGame(), QStringLiteral(QUORVELS_ASSETS_DIR), environment);
-    QVERIFY2(game_->start(), "the game's window did not appear");
-    gameOnBus_ = session_->busNameOf(game_->processId(), 20000);
-    QVERIFY2(!gameOnBus_.isEmpty(), "the game did not join the accessibility bus");
+    QString gameProblem;
+    game_ = session_->startGame({QStringLiteral("LANGUAGE=de")}, gameOnBus_, gameProblem);
+    QVERIFY2(game_, qPrintable(gameProblem));
 }
 
 void InTheLanguageTest::cleanupTestCase()

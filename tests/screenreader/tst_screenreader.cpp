@@ -98,13 +98,9 @@ void ScreenReaderTest::initTestCase()
 
     // GNOME's theme lets a focused radio button or check box take Enter,
     // unless the game's window takes it first.
-    QProcessEnvironment environment = session_->environment();
-    environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
-    game_ = std::make_unique<GameProcess>(GameProcess::builtGame(),
-                                          QStringLiteral(QUORVELS_ASSETS_DIR), environment);
-    QVERIFY2(game_->start(), "the game's window did not appear");
-    gameOnBus_ = session_->busNameOf(game_->processId(), 20000);
-    QVERIFY2(!gameOnBus_.isEmpty(), "the game did not join the accessibility bus");
+    QString gameProblem;
+    game_ = session_->startGame({QStringLiteral("XDG_CURRENT_DESKTOP=GNOME")}, gameOnBus_, gameProblem);
+    QVERIFY2(game_, qPrintable(gameProblem));
 }
 
 void ScreenReaderTest::cleanupTestCase()
