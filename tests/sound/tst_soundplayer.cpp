@@ -80,6 +80,10 @@ constexpr int SettleMs = 700;
 // How much later a new sound may start after its play than the first one
 // did: the first one's delay includes opening the stream.
 constexpr int CutInSlackMs = 150;
+// How long the first of two sounds is heard before the second is played,
+// and how long it may take to be heard at all on a busy machine.
+constexpr int FirstHeardMs = 400;
+constexpr int FirstHeardWithinMs = 5000;
 constexpr int DeviceClosesWithinMs = 5000;
 constexpr int StreamGoesWithinMs = 1000;
 // Ending a sound and closing its stream, with room for a busy machine.
@@ -227,15 +231,20 @@ void SoundPlayerTest::newPlayEndsTheSoundBeforeIt()
     QVERIFY(sink_->startRecording());
     const int firstAt = sink_->recordedMs();
     player_->play(firstName.toStdString());
-    QTest::qWait(400);
+    // The second play comes once the first sound has been heard for a
+    // while, however long its stream took to open: the recording, not the
+    // wall clock, says when.
+    std::optional<int> start;
+    QTRY_VERIFY_WITH_TIMEOUT((start = sink_->recording().firstLoudMs(firstAt))
+                                 && sink_->recordedMs() >= *start + FirstHeardMs,
+                             FirstHeardWithinMs);
     const int secondAt = sink_->recordedMs();
     player_->play(secondName.toStdString());
     QTest::qWait(secondMs + SettleMs);
     const Recording recording = sink_->recording();
 
-    const std::optional<int> start = recording.firstLoudMs(firstAt);
     const std::optional<int> end = recording.lastLoudMs();
-    QVERIFY2(start && end, "nothing was heard");
+    QVERIFY2(end, "nothing was heard");
     // Past the first sound's own opening, if it has one.
     const std::optional<int> switchAt = firstHighMs(recording, *start + OpeningMs + 50);
     QVERIFY2(switchAt, "the second sound was not heard to start");
