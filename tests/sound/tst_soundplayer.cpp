@@ -259,8 +259,12 @@ void SoundPlayerTest::newPlayEndsTheSoundBeforeIt()
     const int expectedEnd = *switchAt + secondMs;
     QVERIFY2(*end >= expectedEnd - EndsEarlierByAtMostMs && *end <= expectedEnd + EndsLaterByAtMostMs,
              qPrintable(QString("sound ended at %1 ms, expected near %2 ms").arg(*end).arg(expectedEnd)));
-    QVERIFY(holdsTone(recording, firstHertz, *start + OpeningMs + 20, *switchAt - 50));
-    QVERIFY(holdsTone(recording, secondHertz, *switchAt + secondOpeningMs + 50, *end - 20));
+    const auto where = [&](const char *sound) {
+        return QString("the %1 sound not held; heard from %2 ms, switched at %3 ms, ended at %4 ms")
+            .arg(sound).arg(*start).arg(*switchAt).arg(*end);
+    };
+    QVERIFY2(holdsTone(recording, firstHertz, *start + OpeningMs + 20, *switchAt - 50), qPrintable(where("first")));
+    QVERIFY2(holdsTone(recording, secondHertz, *switchAt + secondOpeningMs + 50, *end - 20), qPrintable(where("second")));
 }
 
 void SoundPlayerTest::audioStreamIsOpenOnlyWhileASoundPlays_data()
