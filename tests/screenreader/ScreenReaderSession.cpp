@@ -151,8 +151,9 @@ QString ScreenReaderSession::start()
 
     orca_.setStandardOutputFile(QDir(folder_).filePath(QStringLiteral("orca-output.txt")));
     orca_.setStandardErrorFile(QDir(folder_).filePath(QStringLiteral("orca-errors.txt")));
-    orca_.start(QStringLiteral("orca"), {QStringLiteral("--debug-file"),
-                                         QDir(folder_).filePath(QStringLiteral("orca-debug.txt"))});
+    if (orcaLog_.path().isEmpty())
+        return QStringLiteral("no terminal for Orca's debug log");
+    orca_.start(QStringLiteral("orca"), {QStringLiteral("--debug-file"), orcaLog_.path()});
     if (!orca_.waitForStarted())
         return QStringLiteral("Orca did not start: %1").arg(orca_.errorString());
     return waitForOrcaToListen();
@@ -317,25 +318,17 @@ QList<BusSignal> ScreenReaderSession::busSignals()
 
 QList<Utterance> ScreenReaderSession::endOrcaAndReadSpeech(QString &problem)
 {
-    bool endedInTime = true;
-    if (orca_.state() == QProcess::NotRunning) {
+    if (orca_.state() == QProcess::NotRunning)
         problem = QStringLiteral("Orca ended on its own, with exit code %1").arg(orca_.exitCode());
-    } else {
-        orca_.terminate();
-        endedInTime = orca_.waitForFinished(EndWithinMs);
-        if (!endedInTime)
-            end(orca_);
-    }
-    QFile debug(QDir(folder_).filePath(QStringLiteral("orca-debug.txt")));
-    if (!debug.open(QIODevice::ReadOnly)) {
-        problem = QStringLiteral("no debug file from Orca: %1").arg(debug.errorString());
-        return {};
-    }
+    end(orca_);
+    // Its log is read whole all the same: see TerminalLog.
+    if (orca_.exitStatus() == QProcess::CrashExit)
+        qInfo("Orca was killed on its way out");
     // "12:34:56.789012 - SPEECH OUTPUT: 'text'" and Orca's notes on the voice.
     static const QRegularExpression spoken(QStringLiteral(
         R"(^(\d\d):(\d\d):(\d\d)\.(\d{6}) - SPEECH OUTPUT: '(.*)'(?: voice=\w+)?\s*(?:\{.*\})?$)"));
     QList<Utterance> heard;
-    for (const QByteArray &line : debug.readAll().split('\n')) {
+    for (const QByteArray &line : orcaLog_.finish().split('\n')) {
         const QRegularExpressionMatch match = spoken.match(QString::fromUtf8(line));
         if (!match.hasMatch())
             continue;
@@ -345,12 +338,6 @@ QList<Utterance> ScreenReaderSession::endOrcaAndReadSpeech(QString &problem)
         if (at < startedAt_.addSecs(-60)) // past midnight
             at = at.addDays(1);
         heard.append({at, match.captured(5)});
-    }
-    // Orca sometimes lingers after its last words on the way out; once it
-    // has said them, everything before is in the file.
-    if (!endedInTime && (heard.isEmpty() || heard.last().text != QLatin1String("Screen reader off."))) {
-        problem = QStringLiteral("Orca did not end within %1 s, nor say \"Screen reader off.\", so its speech may be cut short")
-                      .arg(EndWithinMs / 1000);
     }
     return heard;
 }

@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "TerminalLog.h"
+
 #include <QDBusConnection>
 #include <QDateTime>
 #include <QProcess>
@@ -12,7 +14,7 @@
 
 class GameProcess;
 
-// A line Orca spoke, and when, from its debug file.
+// A line Orca spoke, and when, from its debug log.
 struct Utterance {
     QDateTime at;
     QString text;
@@ -30,7 +32,7 @@ struct BusSignal {
 // Orca 43 with an accessibility bus of its own, on the D-Bus session that the
 // test runs in (ctest starts it under dbus-run-session): the AT-SPI bus and
 // its registry, a monitor that records every signal on that bus, and Orca,
-// with its own home, writing what it says to a debug file. Every process the
+// with its own home, writing what it says to a debug log. Every process the
 // session starts, or has started for it, ends with it.
 class ScreenReaderSession {
 public:
@@ -65,8 +67,7 @@ public:
     // Every signal on the bus so far.
     QList<BusSignal> busSignals();
 
-    // Ends Orca, which then writes out the rest of its debug file, and reads
-    // everything it said; problem tells why that failed.
+    // Ends Orca and reads everything it said; problem tells why that failed.
     QList<Utterance> endOrcaAndReadSpeech(QString &problem);
 
 private:
@@ -81,6 +82,7 @@ private:
     QProcess busLauncher_;
     QProcess monitor_;
     QProcess orca_;
+    TerminalLog orcaLog_;
     QString address_;
     std::unique_ptr<QDBusConnection> bus_;
     QByteArray monitored_;

@@ -59,7 +59,7 @@ void focusWindow(const QString &window)
 // own desktop. The player goes round by keyboard, pulls with Enter on the
 // bet and on PULL! and with Space, reads the About window, then pulls with
 // the mouse. The test functions run in the order declared: the games first,
-// then what Orca said, which it writes out in full only as it ends.
+// then what Orca said, read once it has ended.
 class ScreenReaderTest : public QObject {
     Q_OBJECT
 
