@@ -72,9 +72,11 @@ qint64 uidOf(const QString &pid)
 
 } // namespace
 
-ScreenReaderSession::ScreenReaderSession(const QString &folder)
-    : folder_(folder), environment_(QProcessEnvironment::systemEnvironment())
+ScreenReaderSession::ScreenReaderSession()
+    : folder_(scratch_.path()), environment_(QProcessEnvironment::systemEnvironment())
 {
+    if (!scratch_.isValid())
+        return; // start() says so
     const QDir root(folder_);
     const QString home = root.filePath(QStringLiteral("home"));
     const QString runtime = root.filePath(QStringLiteral("runtime"));
@@ -132,6 +134,8 @@ bool ScreenReaderSession::otherOrcaRuns()
 
 QString ScreenReaderSession::start()
 {
+    if (!scratch_.isValid())
+        return QStringLiteral("no folder for the session: %1").arg(scratch_.errorString());
     startedAt_ = QDateTime::currentDateTime();
     if (const QString problem = waitForAccessibilityBus(); !problem.isEmpty())
         return problem;

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -32,11 +33,12 @@ struct BusSignal {
 // Orca 43 with an accessibility bus of its own, on the D-Bus session that the
 // test runs in (ctest starts it under dbus-run-session): the AT-SPI bus and
 // its registry, a monitor that records every signal on that bus, and Orca,
-// with its own home, writing what it says to a debug log. Every process the
-// session starts, or has started for it, ends with it.
+// with its own home in the session's own folder, writing what it says to a
+// debug log. Every process the session starts, or has started for it, ends
+// with it, and the folder goes with it.
 class ScreenReaderSession {
 public:
-    explicit ScreenReaderSession(const QString &folder);
+    ScreenReaderSession();
     ~ScreenReaderSession();
     ScreenReaderSession(const ScreenReaderSession &) = delete;
     ScreenReaderSession &operator=(const ScreenReaderSession &) = delete;
@@ -76,6 +78,7 @@ private:
     void end(QProcess &process);
     void endDetached(qint64 pid, const QString &program);
 
+    QTemporaryDir scratch_;
     QString folder_;
     QProcessEnvironment environment_;
     QDateTime startedAt_;

@@ -4,7 +4,6 @@
 #include "PayRules.h"
 #include "ScreenReaderSession.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
@@ -27,7 +26,6 @@ private:
     QString german(const char *context, const char *source, int n = -1) const;
 
     QTranslator german_;
-    std::unique_ptr<QTemporaryDir> scratch_;
     std::unique_ptr<ScreenReaderSession> session_;
     std::unique_ptr<GameProcess> game_;
     QString gameOnBus_;
@@ -44,9 +42,7 @@ void InTheLanguageTest::initTestCase()
     QVERIFY(german_.load(QStringLiteral(QUORVELS_GERMAN_QM)));
     if (ScreenReaderSession::otherOrcaRuns())
         QSKIP("Orca runs for this user already; the test would have to replace it");
-    scratch_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(scratch_->isValid());
-    session_ = std::make_unique<ScreenReaderSession>(scratch_->path());
+    session_ = std::make_unique<ScreenReaderSession>();
     const QString problem = session_->start();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 

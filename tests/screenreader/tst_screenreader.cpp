@@ -5,7 +5,6 @@
 #include "ScreenReaderSession.h"
 
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -76,7 +75,6 @@ private Q_SLOTS:
 private:
     const QList<Utterance> &speech();
 
-    std::unique_ptr<QTemporaryDir> scratch_;
     std::unique_ptr<ScreenReaderSession> session_;
     std::unique_ptr<GameProcess> game_;
     QString gameOnBus_;
@@ -90,9 +88,7 @@ void ScreenReaderTest::initTestCase()
 {
     if (ScreenReaderSession::otherOrcaRuns())
         QSKIP("Orca runs for this user already; the test would have to replace it");
-    scratch_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(scratch_->isValid());
-    session_ = std::make_unique<ScreenReaderSession>(scratch_->path());
+    session_ = std::make_unique<ScreenReaderSession>();
     const QString problem = session_->start();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
