@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 // One line of the About window, under the odds heading or not.
 struct AboutLine {
