@@ -51,9 +51,9 @@ test_packages=(
     libgif-dev qt6-svg-dev
     # hearing the game through Orca on an accessibility bus of the test's own
     orca python3-pyatspi at-spi2-core speech-dispatcher
-    # fuzzing the file readers: clang, libFuzzer and the sanitizers' runtimes,
-    # and llvm-symbolizer for readable reports
-    clang-14 libclang-rt-14-dev llvm-14
+    # fuzzing the file readers: the release's own clang, libFuzzer and the
+    # sanitizers' runtimes, and llvm-symbolizer for readable reports
+    clang libclang-rt-dev llvm
     # hardening-check, for the hardening of the built game
     devscripts
 )
