@@ -11,7 +11,16 @@ program=$1
 # and SHSTK note, which the linker gives only a program whose every object
 # carries it, and Debian 12's own start-up files (Scrt1.o, crti.o) do not:
 # that protection is read from the compiler's flags below instead.
-hardening-check --nocfprotection "$program"
+checks=(--nocfprotection)
+# Branch protection (BTI and PAC) is AArch64's: Debian 13's hardening-check
+# looks for it on every machine, Debian 12's not at all. (Its --help ends
+# with a failure.)
+usage=$(hardening-check --help 2>&1 || true)
+if ! readelf --file-header "$program" | grep -q 'Machine: *AArch64' \
+    && grep -q -e --nobranchprotection <<< "$usage"; then
+    checks+=(--nobranchprotection)
+fi
+hardening-check "${checks[@]}" "$program"
 
 # Stack clash probes show in the code only where a frame is larger than a
 # page, so the compiler's record of its options in the debug information
