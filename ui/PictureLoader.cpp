@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QImageReader>
 
+#include <algorithm>
 #include <cerrno>
 
 #include <fcntl.h>
@@ -19,10 +20,19 @@
 
 namespace {
 
-// Fills `bytes` with the whole of a file, or says why it cannot. The reels
-// read three pictures 20 times a second, so this is the plain open, size,
-// read and close, into a buffer that is used again, without a QFile's
-// objects and buffers around them.
+// The most a picture may take decoded, and so the most its file may hold
+// (a GIF's pixels are smaller packed than decoded). The largest picture
+// the game has, the main window's background at twice the density, takes
+// 3 MiB. Qt's own limit, 128 MiB under Qt 6.4 and 256 MiB under 6.8, would
+// let a damaged GIF that claims 8192 x 8192 pixels take 256 MiB.
+constexpr int MostMebibytes = 8;
+constexpr qsizetype MostBytes = qsizetype(MostMebibytes) << 20;
+
+// Fills `bytes` with the whole of a file, or says why it cannot; a file
+// longer than any picture is not read at all. The reels read three
+// pictures 20 times a second, so this is the plain open, size, read and
+// close, into a buffer that is used again, without a QFile's objects and
+// buffers around them.
 bool readWhole(const char *name, QByteArray &bytes, QString &problem)
 {
     const int file = ::open(name, O_RDONLY | O_CLOEXEC);
@@ -31,16 +41,26 @@ bool readWhole(const char *name, QByteArray &bytes, QString &problem)
         return false;
     }
     struct stat status {};
-    if (::fstat(file, &status) == 0) {
+    if (::fstat(file, &status) != 0) {
+        problem = qt_error_string(errno);
+    } else if (status.st_size > MostBytes) {
+        problem = qt_error_string(EFBIG);
+    } else {
         // A byte more than the file holds, so that one read that stops at
         // the size it had is its end, and a file that grew meanwhile is
-        // seen to be longer and read on to its end.
+        // seen to be longer and read on to its end, or to the most a
+        // picture may hold.
         const qsizetype sizeSeen = qsizetype(status.st_size);
         bytes.resize(sizeSeen + 1);
         qsizetype filled = 0;
         for (;;) {
-            if (filled == bytes.size())
-                bytes.resize(2 * bytes.size());
+            if (filled == bytes.size()) {
+                if (filled > MostBytes) {
+                    problem = qt_error_string(EFBIG);
+                    break;
+                }
+                bytes.resize(std::min(2 * bytes.size(), MostBytes + 1));
+            }
             const ssize_t got = ::read(file, bytes.data() + filled, std::size_t(bytes.size() - filled));
             if (got > 0) {
                 filled += got;
@@ -54,8 +74,6 @@ bool readWhole(const char *name, QByteArray &bytes, QString &problem)
             }
         }
         bytes.truncate(filled);
-    } else {
-        problem = qt_error_string(errno);
     }
     ::close(file);
     return problem.isEmpty();
@@ -71,6 +89,9 @@ QString folder()
 PictureLoader::PictureLoader(FatalErrorReporter &fatal)
     : fatal_(fatal)
 {
+    // Qt's readers hold one limit for the whole program, and refuse before
+    // they decode: nothing the game reads is larger.
+    QImageReader::setAllocationLimit(MostMebibytes);
 }
 
 std::optional<QPixmap> PictureLoader::load(std::string_view fileName, qreal devicePixelRatio) const

@@ -20,7 +20,9 @@ class FatalErrorReporter;
 // game runs shows at its next use. What is kept is only the work of decoding:
 // a file whose bytes are the ones decoded last time under its name is not
 // decoded again. Each picture may have a sharper one beside it for screens
-// of twice the density ("dovo@2x.gif" beside "dovo.gif").
+// of twice the density ("dovo@2x.gif" beside "dovo.gif"). No file makes it
+// hold more than a few MiB: one longer than that, or one that claims more
+// pixels than fit in it, is refused as damaged.
 class PictureLoader {
 public:
     explicit PictureLoader(FatalErrorReporter &fatal);

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int WavBytesKept = 20; // "RIFF", a length, "WAVE" and half of "fmt "
+constexpr qint64 TrailingZeros = qint64(64) << 20;
 
 QByteArray randomBytes(qsizetype count)
 {
@@ -40,18 +41,19 @@ void appendLittle16(QByteArray &bytes, int value)
 }
 
 // A GIF with no more than a header, one tiny colour table and a few bytes of
-// pixel data, whose screen and image both claim the given size.
-QByteArray gifClaimingSize(int width, int height)
+// pixel data, whose screen claims the given size, and so does its image
+// unless it is given one of its own.
+QByteArray gifClaimingSize(int width, int height, int frameWidth = 0, int frameHeight = 0)
 {
     QByteArray gif("GIF89a");
     appendLittle16(gif, width); // the logical screen
     appendLittle16(gif, height);
     gif.append("\x00\x00\x00", 3); // no global colour table, background 0, square pixels
-    gif.append('\x2C'); // an image descriptor at 0, 0 as large as the screen
+    gif.append('\x2C'); // an image descriptor at 0, 0
     appendLittle16(gif, 0);
     appendLittle16(gif, 0);
-    appendLittle16(gif, width);
-    appendLittle16(gif, height);
+    appendLittle16(gif, frameWidth > 0 ? frameWidth : width);
+    appendLittle16(gif, frameHeight > 0 ? frameHeight : height);
     gif.append('\x80'); // a local colour table of two entries: black, white
     gif.append("\x00\x00\x00\xFF\xFF\xFF", 6);
     gif.append('\x02'); // the LZW minimum code size
@@ -71,6 +73,9 @@ std::optional<QByteArray> damaged(const QByteArray &original, Damage damage)
     case Damage::OtherFormat: return asPng(original);
     case Damage::EnormousSize: return gifClaimingSize(65535, 65535);
     case Damage::LargeSize: return gifClaimingSize(8192, 8192);
+    case Damage::ModestSize: return gifClaimingSize(4096, 4096);
+    case Damage::LargeScreen: return gifClaimingSize(8192, 8192, 70, 90);
+    case Damage::TrailingBytes: return original; // the zeros follow, unwritten
     case Damage::HeaderCutShort: return original.left(WavBytesKept);
     }
     return std::nullopt;
@@ -88,6 +93,9 @@ QString describe(Damage damage)
     case Damage::OtherFormat: return QStringLiteral("PNG under the name");
     case Damage::EnormousSize: return QStringLiteral("claims 65535x65535");
     case Damage::LargeSize: return QStringLiteral("claims 8192x8192");
+    case Damage::ModestSize: return QStringLiteral("claims 4096x4096");
+    case Damage::LargeScreen: return QStringLiteral("screen of 8192x8192 around 70x90");
+    case Damage::TrailingBytes: return QStringLiteral("64 MiB after its end");
     case Damage::HeaderCutShort: return QStringLiteral("header cut short");
     }
     return {};
@@ -105,6 +113,8 @@ bool damageFile(const QString &path, Damage damage)
         return file.remove();
     if (damage == Damage::OtherFormat && contents->isEmpty())
         return false;
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        && file.write(*contents) == contents->size();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(*contents) != contents->size())
+        return false;
+    // A file with a hole: as long to read as any, taking no room on disk.
+    return damage != Damage::TrailingBytes || file.resize(contents->size() + TrailingZeros);
 }

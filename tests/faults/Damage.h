@@ -15,6 +15,9 @@ enum class Damage {
     OtherFormat,    // a picture: the same picture saved as PNG
     EnormousSize,   // a picture: a GIF that claims 65535 x 65535 pixels
     LargeSize,      // a picture: a GIF that claims 8192 x 8192, which memory could hold
+    ModestSize,     // a picture: a GIF that claims 4096 x 4096, which Qt alone would decode
+    LargeScreen,    // a picture: a GIF whose screen claims 8192 x 8192 around a frame of 70 x 90
+    TrailingBytes,  // a picture: the whole picture with 64 MiB of zeros after its end
     HeaderCutShort, // a sound: only the first bytes of its header left
 };
 Q_DECLARE_METATYPE(Damage)

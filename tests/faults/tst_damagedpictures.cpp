@@ -97,7 +97,8 @@ void DamagedPicturesTest::damagedPictureIsReportedAndNothingChanges_data()
     QTest::addColumn<Damage>("damage");
     const Damage damages[]{Damage::Missing, Damage::Empty, Damage::CutInHalf,
                            Damage::RandomBytes, Damage::OtherFormat, Damage::EnormousSize,
-                           Damage::LargeSize};
+                           Damage::LargeSize, Damage::ModestSize, Damage::LargeScreen,
+                           Damage::TrailingBytes};
     for (const std::string_view name : AssetFiles::All) {
         const QString file = QString::fromLatin1(name);
         if (!file.endsWith(QLatin1String(".gif")))
