@@ -11,8 +11,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgGenerator>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace AppIcon {
 
@@ -44,6 +47,51 @@ void paint(QPainter &painter, qreal side)
     painter.restore();
 }
 
+// Qt's SVG writer lays out its tags a little differently from one release
+// to the next (Qt 6.8 writes one space fewer in the root element's), so
+// its document is written out again by the XML writer: the same elements,
+// attributes and text, in the same form on every release. Names are
+// written as they stand, so that no namespace gains a prefix.
+QByteArray inSteadyForm(const QByteArray &document)
+{
+    QXmlStreamReader reader(document);
+    QByteArray steady;
+    QXmlStreamWriter writer(&steady);
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartDocument:
+            writer.writeStartDocument(reader.documentVersion().toString(), reader.isStandaloneDocument());
+            writer.writeCharacters(QStringLiteral("\n"));
+            break;
+        case QXmlStreamReader::StartElement:
+            writer.writeStartElement(reader.qualifiedName().toString());
+            for (const QXmlStreamNamespaceDeclaration &declaration : reader.namespaceDeclarations()) {
+                const QString prefix = declaration.prefix().toString();
+                writer.writeAttribute(prefix.isEmpty() ? QStringLiteral("xmlns") : QStringLiteral("xmlns:") + prefix,
+                                      declaration.namespaceUri().toString());
+            }
+            for (const QXmlStreamAttribute &attribute : reader.attributes())
+                writer.writeAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
+            break;
+        case QXmlStreamReader::EndElement:
+            writer.writeEndElement();
+            break;
+        case QXmlStreamReader::Characters:
+            writer.writeCharacters(reader.text().toString());
+            break;
+        case QXmlStreamReader::EndDocument:
+            writer.writeCharacters(QStringLiteral("\n"));
+            break;
+        default:
+            writer.writeCurrentToken(reader);
+            break;
+        }
+    }
+    if (reader.hasError())
+        throw std::runtime_error("the SVG writer's document cannot be read back: " + reader.errorString().toStdString());
+    return steady;
+}
+
 } // namespace
 
 QImage image(int side)
@@ -71,7 +119,7 @@ QByteArray svg()
     QPainter painter(&generator);
     paint(painter, svgSide);
     painter.end();
-    return document.data();
+    return inSteadyForm(document.data());
 }
 
 } // namespace AppIcon
