@@ -40,7 +40,10 @@ QList<MetainfoText> metainfoTexts(QFile &file, QString &error)
             path << name;
             continue;
         }
-        const QString language = reader.attributes().value(QStringLiteral("xml:lang")).toString();
+        // Debian 13's gettext (0.23) writes the language as BCP 47 has it
+        // (pt-BR), Debian 12's (0.21) as the locale does (pt_BR).
+        const QString language = reader.attributes().value(QStringLiteral("xml:lang")).toString()
+                                     .replace(QLatin1Char('-'), QLatin1Char('_'));
         const QString where = (path.mid(1) << name).join(QLatin1Char('/'));
         const QString text =
             reader.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
