@@ -98,13 +98,13 @@ void InstallLayoutTest::desktopEntryStartsTheInstalledCommand()
 }
 
 // appstreamcli reads the installed tree as software centres do: the
-// metainfo, and the desktop entry its launchable names. Menus read the
-// entry, every language's keys with it, and find the icons through its
-// Icon= name.
+// metainfo, and the desktop entry its launchable names (strictly, bar what
+// AppStreamValidation.cmake accepts). Menus read the entry, every
+// language's keys with it, and find the icons through its Icon= name.
 void InstallLayoutTest::softwareCentresAndMenusFindTheEntryAndIcons()
 {
-    const ProgramRun tree = ProgramRun::of(QStringLiteral("appstreamcli"),
-        {"validate-tree", "--no-net", "--strict", prefix_.path()});
+    const ProgramRun tree = ProgramRun::of(QStringLiteral(QUORVELS_CMAKE),
+        {"-DCHECK=validate-tree", "-DTARGET=" + prefix_.path(), "-P", QUORVELS_APPSTREAM_VALIDATION});
     QVERIFY2(tree.succeeded(), qPrintable(tree.report()));
     const ProgramRun entry =
         ProgramRun::of(QStringLiteral("desktop-file-validate"), {installed(EntryFile)});
