@@ -25,6 +25,8 @@ class DebianPackageTest : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
+    void packageDependsOnWhatTheGameLinks_data();
+    void packageDependsOnWhatTheGameLinks();
     void packageDeclaresWhatTheGameNeeds_data();
     void packageDeclaresWhatTheGameNeeds();
     void packagedEntryAndMetainfoSpeakEveryShippedLanguage_data();
@@ -73,6 +75,35 @@ QString installedFile(const QString &name)
     return found == files.cend() ? QString() : *found;
 }
 
+// The package names a field of the package declares, versions left out.
+QStringList declaredIn(const QString &package, const QString &field)
+{
+    QStringList names;
+    const QString value = ProgramRun::of(QStringLiteral("dpkg-deb"), {"--field", package, field}).output;
+    for (const QString &entry : value.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        names << entry.trimmed().section(QLatin1Char(' '), 0, 0);
+    return names;
+}
+
+// The package of this release that holds a library of the machine's own
+// architecture, as dpkg knows it: Debian 13 renamed many for its 64-bit
+// time (libasound2t64 holds the libasound.so.2 of Debian 12's libasound2).
+QString packageHolding(const QString &library)
+{
+    const QString architecture = ProgramRun::of(QStringLiteral("dpkg"), {"--print-architecture"}).output.trimmed();
+    const QStringList lines = ProgramRun::of(QStringLiteral("dpkg-query"), {"--search", QStringLiteral("*/") + library})
+                                  .output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &line : lines) {
+        // "libasound2t64:amd64: /usr/lib/x86_64-linux-gnu/libasound.so.2", the
+        // architecture left out where a package has only one.
+        const QString package = line.section(QStringLiteral(": "), 0, 0);
+        const QString packageArchitecture = package.section(QLatin1Char(':'), 1);
+        if (packageArchitecture.isEmpty() || packageArchitecture == architecture)
+            return package.section(QLatin1Char(':'), 0, 0);
+    }
+    return {};
+}
+
 } // namespace
 
 void DebianPackageTest::initTestCase()
@@ -112,16 +143,32 @@ void DebianPackageTest::cleanupTestCase()
     QVERIFY2(removal.succeeded(), qPrintable(removal.report()));
 }
 
-// Found by dpkg-shlibdeps from the libraries the program links, except the
-// recommendations, which are named by hand.
+// dpkg-shlibdeps finds them from the libraries the program links: each
+// under the name of the package this release holds it in.
+void DebianPackageTest::packageDependsOnWhatTheGameLinks_data()
+{
+    QTest::addColumn<QString>("library");
+    QTest::newRow("Qt Widgets") << "libQt6Widgets.so.6";
+    QTest::newRow("Qt Gui, with the GIF reader and the X platform") << "libQt6Gui.so.6";
+    QTest::newRow("ALSA") << "libasound.so.2";
+    QTest::newRow("libsndfile") << "libsndfile.so.1";
+}
+
+void DebianPackageTest::packageDependsOnWhatTheGameLinks()
+{
+    QFETCH(QString, library);
+    const QString holder = packageHolding(library);
+    QVERIFY2(!holder.isEmpty(), qPrintable(QStringLiteral("no package of this machine holds ") + library));
+    const QStringList declared = declaredIn(package_, QStringLiteral("Depends"));
+    QVERIFY2(declared.contains(holder),
+             qPrintable(QStringLiteral("%1 (%2) is not in Depends: %3").arg(holder, library, declared.join(", "))));
+}
+
+// Named by hand.
 void DebianPackageTest::packageDeclaresWhatTheGameNeeds_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("needed");
-    QTest::newRow("Qt Widgets") << "Depends" << "libqt6widgets6";
-    QTest::newRow("Qt Gui, with the GIF reader and the X platform") << "Depends" << "libqt6gui6";
-    QTest::newRow("ALSA") << "Depends" << "libasound2";
-    QTest::newRow("libsndfile") << "Depends" << "libsndfile1";
     QTest::newRow("the fonts the windows were drawn with") << "Recommends" << "fonts-liberation2";
     QTest::newRow("Qt's Wayland platform") << "Recommends" << "qt6-wayland";
     QTest::newRow("Qt's own texts in the player's language")
@@ -133,14 +180,8 @@ void DebianPackageTest::packageDeclaresWhatTheGameNeeds()
 {
     QFETCH(QString, field);
     QFETCH(QString, needed);
-    const QStringList declared =
-        ProgramRun::of(QStringLiteral("dpkg-deb"), {"--field", package_, field})
-            .output.trimmed()
-            .split(QLatin1Char(','));
-    const bool found = std::any_of(declared.cbegin(), declared.cend(), [&](const QString &entry) {
-        return entry.trimmed().section(QLatin1Char(' '), 0, 0) == needed;
-    });
-    QVERIFY2(found, qPrintable(field + QStringLiteral(": ") + declared.join(QLatin1Char(','))));
+    const QStringList declared = declaredIn(package_, field);
+    QVERIFY2(declared.contains(needed), qPrintable(field + QStringLiteral(": ") + declared.join(", ")));
 }
 
 // The package carries the translated entry and metainfo, not the English
