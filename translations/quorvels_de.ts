@@ -150,7 +150,7 @@ Spielt in der Sprache des Desktops; LANGUAGE=fr quorvels spielt auf Französisch
     <message>
         <source>credits for each credit bet</source>
         <extracomment>Under the pay table&apos;s heading in the window&apos;s art, small: the card is about 220 px wide.</extracomment>
-        <translation>Credits je gesetztem Credit</translation>
+        <translation>Credits je gesetzten Credit</translation>
     </message>
 </context>
 <context>

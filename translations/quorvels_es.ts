@@ -199,7 +199,7 @@ El juego no puede continuar sin ella y se cerrará.</translation>
     <message>
         <source>You lose!</source>
         <extracomment>Nothing pays, the bet is lost. The message line: 217 px wide, bold.</extracomment>
-        <translation>¡Pierdes!</translation>
+        <translation>¡Has perdido!</translation>
     </message>
     <message>
         <source>Triple Grunos! Jackpot!</source>
@@ -241,7 +241,7 @@ El juego no puede continuar sin ella y se cerrará.</translation>
     <message>
         <source>Triple Ogglesby! You Suck!</source>
         <extracomment>Three Ogglesby neither pay nor cost; a cheeky jeer. The message line: 217 px wide, bold.</extracomment>
-        <translation>¡Tres Ogglesby! ¡Qué malo!</translation>
+        <translation>¡Tres Ogglesby! ¡Das pena!</translation>
     </message>
 </context>
 <context>

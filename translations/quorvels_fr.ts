@@ -241,7 +241,7 @@ Le jeu ne peut pas continuer sans elle et va se fermer.</translation>
     <message>
         <source>Triple Ogglesby! You Suck!</source>
         <extracomment>Three Ogglesby neither pay nor cost; a cheeky jeer. The message line: 217 px wide, bold.</extracomment>
-        <translation>Trois Ogglesby&#xa0;! T’es nul&#xa0;!</translation>
+        <translation>Trois Ogglesby&#xa0;! Quel nul&#xa0;!</translation>
     </message>
 </context>
 <context>

@@ -145,7 +145,7 @@ Parla la lingua del desktop; LANGUAGE=fr quorvels gioca in francese.</translatio
     <message>
         <source>PAY TABLE</source>
         <extracomment>The heading of the pay table in the window&apos;s art, in capitals: the card is about 220 px wide.</extracomment>
-        <translation>TABELLA VINCITE</translation>
+        <translation>TABELLA DELLE VINCITE</translation>
     </message>
     <message>
         <source>credits for each credit bet</source>

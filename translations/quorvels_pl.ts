@@ -68,7 +68,7 @@
         <source>A slot machine with three reels of six creatures, for one player.
 Plays in the desktop&apos;s language; LANGUAGE=fr quorvels plays in French.</source>
         <extracomment>The first lines of `quorvels --help`, under Qt&apos;s own &quot;Usage:&quot; line.</extracomment>
-        <translation>Automat do gry z trzema bębnami po sześć stworków, dla jednego gracza.
+        <translation>Automat do gier z trzema bębnami po sześć stworków, dla jednego gracza.
 Mówi w języku pulpitu; LANGUAGE=fr quorvels gra po francusku.</translation>
     </message>
 </context>
