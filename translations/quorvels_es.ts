@@ -63,6 +63,39 @@
     </message>
 </context>
 <context>
+    <name>Creature</name>
+    <message>
+        <source>Gruno</source>
+        <extracomment>A creature&apos;s name, as a screen reader says it after &quot;Reel 1: &quot;. A name: keep it as it is, in your language&apos;s letters (Russian: Груно).</extracomment>
+        <translation>Gruno</translation>
+    </message>
+    <message>
+        <source>Dovo</source>
+        <extracomment>A creature&apos;s name, like Gruno&apos;s.</extracomment>
+        <translation>Dovo</translation>
+    </message>
+    <message>
+        <source>Pela</source>
+        <extracomment>A creature&apos;s name, like Gruno&apos;s.</extracomment>
+        <translation>Pela</translation>
+    </message>
+    <message>
+        <source>Vorla</source>
+        <extracomment>A creature&apos;s name, like Gruno&apos;s.</extracomment>
+        <translation>Vorla</translation>
+    </message>
+    <message>
+        <source>Tuppet</source>
+        <extracomment>A creature&apos;s name, like Gruno&apos;s.</extracomment>
+        <translation>Tuppet</translation>
+    </message>
+    <message>
+        <source>Ogglesby</source>
+        <extracomment>A creature&apos;s name, like Gruno&apos;s.</extracomment>
+        <translation>Ogglesby</translation>
+    </message>
+</context>
+<context>
     <name>GameCommandLine</name>
     <message>
         <source>A slot machine with three reels of six creatures, for one player.
@@ -199,7 +232,7 @@ El juego no puede continuar sin ella y se cerrará.</translation>
     <message>
         <source>You lose!</source>
         <extracomment>Nothing pays, the bet is lost. The message line: 217 px wide, bold.</extracomment>
-        <translation>¡Pierdes!</translation>
+        <translation>¡Has perdido!</translation>
     </message>
     <message>
         <source>Triple Grunos! Jackpot!</source>
@@ -241,7 +274,7 @@ El juego no puede continuar sin ella y se cerrará.</translation>
     <message>
         <source>Triple Ogglesby! You Suck!</source>
         <extracomment>Three Ogglesby neither pay nor cost; a cheeky jeer. The message line: 217 px wide, bold.</extracomment>
-        <translation>¡Tres Ogglesby! ¡Qué malo!</translation>
+        <translation>¡Tres Ogglesby! ¡Das pena!</translation>
     </message>
 </context>
 <context>

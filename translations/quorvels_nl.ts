@@ -21,27 +21,27 @@
     <message>
         <source>Triple Pelas 1:52</source>
         <extracomment>Keep the odds as they are.</extracomment>
-        <translation>Drie Pelas 1:52</translation>
+        <translation>Drie Pela’s 1:52</translation>
     </message>
     <message>
         <source>Triple Vorlas 1:125</source>
         <extracomment>Keep the odds as they are.</extracomment>
-        <translation>Drie Vorlas 1:125</translation>
+        <translation>Drie Vorla’s 1:125</translation>
     </message>
     <message>
         <source>Triple Dovos 1:421</source>
         <extracomment>Keep the odds as they are.</extracomment>
-        <translation>Drie Dovos 1:421</translation>
+        <translation>Drie Dovo’s 1:421</translation>
     </message>
     <message>
         <source>Triple Grunos 1:3325</source>
         <extracomment>Keep the odds as they are.</extracomment>
-        <translation>Drie Grunos 1:3325</translation>
+        <translation>Drie Gruno’s 1:3325</translation>
     </message>
     <message>
         <source>Two Grunos 1:75</source>
         <extracomment>Keep the odds as they are.</extracomment>
-        <translation>Twee Grunos 1:75</translation>
+        <translation>Twee Gruno’s 1:75</translation>
     </message>
     <message>
         <source>Good Luck!</source>
@@ -63,12 +63,45 @@
     </message>
 </context>
 <context>
+    <name>Creature</name>
+    <message>
+        <source>Gruno</source>
+        <extracomment>A creature&apos;s name, as a screen reader says it after &quot;Reel 1: &quot;. A name: keep it as it is, in your language&apos;s letters (Russian: Груно).</extracomment>
+        <translation>Gruno</translation>
+    </message>
+    <message>
+        <source>Dovo</source>
+        <extracomment>A creature&apos;s name, like Gruno&apos;s.</extracomment>
+        <translation>Dovo</translation>
+    </message>
+    <message>
+        <source>Pela</source>
+        <extracomment>A creature&apos;s name, like Gruno&apos;s.</extracomment>
+        <translation>Pela</translation>
+    </message>
+    <message>
+        <source>Vorla</source>
+        <extracomment>A creature&apos;s name, like Gruno&apos;s.</extracomment>
+        <translation>Vorla</translation>
+    </message>
+    <message>
+        <source>Tuppet</source>
+        <extracomment>A creature&apos;s name, like Gruno&apos;s.</extracomment>
+        <translation>Tuppet</translation>
+    </message>
+    <message>
+        <source>Ogglesby</source>
+        <extracomment>A creature&apos;s name, like Gruno&apos;s.</extracomment>
+        <translation>Ogglesby</translation>
+    </message>
+</context>
+<context>
     <name>GameCommandLine</name>
     <message>
         <source>A slot machine with three reels of six creatures, for one player.
 Plays in the desktop&apos;s language; LANGUAGE=fr quorvels plays in French.</source>
         <extracomment>The first lines of `quorvels --help`, under Qt&apos;s own &quot;Usage:&quot; line.</extracomment>
-        <translation>Een gokautomaat met drie rollen van zes wezens, voor één speler.
+        <translation>Een gokkast met drie rollen van zes wezens, voor één speler.
 Speelt in de taal van het bureaublad; LANGUAGE=fr quorvels speelt in het Frans.</translation>
     </message>
 </context>
@@ -145,7 +178,7 @@ Speelt in de taal van het bureaublad; LANGUAGE=fr quorvels speelt in het Frans.<
     <message>
         <source>PAY TABLE</source>
         <extracomment>The heading of the pay table in the window&apos;s art, in capitals: the card is about 220 px wide.</extracomment>
-        <translation>UITBETALINGEN</translation>
+        <translation>UITBETALINGSTABEL</translation>
     </message>
     <message>
         <source>credits for each credit bet</source>
@@ -165,7 +198,7 @@ Zonder deze afbeelding kan het spel niet verder en wordt het afgesloten.</transl
     <message>
         <source>it is %1 x %2 pixels instead of %3 x %4</source>
         <extracomment>Why a picture could not be loaded, within the fatal error&apos;s message.</extracomment>
-        <translation>ze is %1 x %2 pixels in plaats van %3 x %4</translation>
+        <translation>ze is %1 x %2 pixels groot in plaats van %3 x %4</translation>
     </message>
     <message>
         <source>it is not a whole GIF picture</source>
@@ -192,8 +225,8 @@ Zonder deze afbeelding kan het spel niet verder en wordt het afgesloten.</transl
         <source>Two Grunos! %n credits!</source>
         <extracomment>Two of the three reels show Gruno. The message line: 217 px wide, bold.</extracomment>
         <translation>
-            <numerusform>Twee Grunos! %n credit!</numerusform>
-            <numerusform>Twee Grunos! %n credits!</numerusform>
+            <numerusform>Twee Gruno’s! %n credit!</numerusform>
+            <numerusform>Twee Gruno’s! %n credits!</numerusform>
         </translation>
     </message>
     <message>
@@ -204,30 +237,30 @@ Zonder deze afbeelding kan het spel niet verder en wordt het afgesloten.</transl
     <message>
         <source>Triple Grunos! Jackpot!</source>
         <extracomment>Three Grunos pay the whole jackpot. The message line: 217 px wide, bold.</extracomment>
-        <translation>Drie Grunos! Jackpot!</translation>
+        <translation>Drie Gruno’s! Jackpot!</translation>
     </message>
     <message numerus="yes">
         <source>Triple Dovos! %n credits!</source>
         <extracomment>The message line: 217 px wide, bold; %n is up to 120.</extracomment>
         <translation>
-            <numerusform>Drie Dovos! %n credit!</numerusform>
-            <numerusform>Drie Dovos! %n credits!</numerusform>
+            <numerusform>Drie Dovo’s! %n credit!</numerusform>
+            <numerusform>Drie Dovo’s! %n credits!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Triple Pelas! %n credits!</source>
         <extracomment>The message line: 217 px wide, bold; %n is up to 60.</extracomment>
         <translation>
-            <numerusform>Drie Pelas! %n credit!</numerusform>
-            <numerusform>Drie Pelas! %n credits!</numerusform>
+            <numerusform>Drie Pela’s! %n credit!</numerusform>
+            <numerusform>Drie Pela’s! %n credits!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Triple Vorlas! %n credits!</source>
         <extracomment>The message line: 217 px wide, bold; %n is up to 90.</extracomment>
         <translation>
-            <numerusform>Drie Vorlas! %n credit!</numerusform>
-            <numerusform>Drie Vorlas! %n credits!</numerusform>
+            <numerusform>Drie Vorla’s! %n credit!</numerusform>
+            <numerusform>Drie Vorla’s! %n credits!</numerusform>
         </translation>
     </message>
     <message numerus="yes">

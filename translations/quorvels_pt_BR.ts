@@ -63,6 +63,39 @@
     </message>
 </context>
 <context>
+    <name>Creature</name>
+    <message>
+        <source>Gruno</source>
+        <extracomment>A creature&apos;s name, as a screen reader says it after &quot;Reel 1: &quot;. A name: keep it as it is, in your language&apos;s letters (Russian: Груно).</extracomment>
+        <translation>Gruno</translation>
+    </message>
+    <message>
+        <source>Dovo</source>
+        <extracomment>A creature&apos;s name, like Gruno&apos;s.</extracomment>
+        <translation>Dovo</translation>
+    </message>
+    <message>
+        <source>Pela</source>
+        <extracomment>A creature&apos;s name, like Gruno&apos;s.</extracomment>
+        <translation>Pela</translation>
+    </message>
+    <message>
+        <source>Vorla</source>
+        <extracomment>A creature&apos;s name, like Gruno&apos;s.</extracomment>
+        <translation>Vorla</translation>
+    </message>
+    <message>
+        <source>Tuppet</source>
+        <extracomment>A creature&apos;s name, like Gruno&apos;s.</extracomment>
+        <translation>Tuppet</translation>
+    </message>
+    <message>
+        <source>Ogglesby</source>
+        <extracomment>A creature&apos;s name, like Gruno&apos;s.</extracomment>
+        <translation>Ogglesby</translation>
+    </message>
+</context>
+<context>
     <name>GameCommandLine</name>
     <message>
         <source>A slot machine with three reels of six creatures, for one player.

@@ -17,10 +17,10 @@ void nameReel(PictureBox &box, int reel, const QString &what)
     box.setAccessibleName(QCoreApplication::translate("ReelPictures", "Reel %1: %2").arg(reel).arg(what));
 }
 
+// The creature's name in the player's letters: Russian writes it in its own.
 QString creatureName(SymbolCode creature)
 {
-    const std::string_view name = nameOf(creature);
-    return QString::fromUtf8(name);
+    return QCoreApplication::translate("Creature", nameOf(creature).data());
 }
 
 } // namespace

@@ -328,9 +328,10 @@ QList<Utterance> ScreenReaderSession::endOrcaAndReadSpeech(QString &problem)
     // Its log is read whole all the same: see TerminalLog.
     if (orca_.exitStatus() == QProcess::CrashExit)
         qInfo("Orca was killed on its way out");
-    // "12:34:56.789012 - SPEECH OUTPUT: 'text'" and Orca's notes on the voice.
+    // "12:34:56.789012 - SPEECH OUTPUT: 'text'" and Orca's notes on the voice,
+    // a list of them for flat review's lines.
     static const QRegularExpression spoken(QStringLiteral(
-        R"(^(\d\d):(\d\d):(\d\d)\.(\d{6}) - SPEECH OUTPUT: '(.*)'(?: voice=\w+)?\s*(?:\{.*\})?$)"));
+        R"(^(\d\d):(\d\d):(\d\d)\.(\d{6}) - SPEECH OUTPUT: '(.*)'(?: voice=\w+)?\s*(?:\[?\{.*\}\]?)?$)"));
     QList<Utterance> heard;
     for (const QByteArray &line : orcaLog_.finish().split('\n')) {
         const QRegularExpressionMatch match = spoken.match(QString::fromUtf8(line));

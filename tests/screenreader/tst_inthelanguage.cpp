@@ -2,6 +2,7 @@
 
 #include "GameProcess.h"
 #include "PayRules.h"
+#include "ProgramRun.h"
 #include "ScreenReaderSession.h"
 
 #include <QTest>
@@ -13,6 +14,8 @@
 // The real game on a German desktop (LANGUAGE=de), on the test's X server:
 // what the accessibility tree holds and what Orca says of a pull, a result
 // and the credits are German, worked out here from the German translation.
+// Built once more for a Russian desktop (QUORVELS_LANGUAGE, and that
+// language's translation), where Orca reads the reels' names too.
 class InTheLanguageTest : public QObject {
     Q_OBJECT
 
@@ -20,15 +23,22 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void theAccessibilityTreeReadsGerman();
+    void aReelIsReviewedByItsName();
     void aPullIsHeardInGerman();
+    void orcaReadsTheReelByItsName();
 
 private:
     QString german(const char *context, const char *source, int n = -1) const;
+    const QList<Utterance> &speech();
 
     QTranslator german_;
     std::unique_ptr<ScreenReaderSession> session_;
     std::unique_ptr<GameProcess> game_;
     QString gameOnBus_;
+    QString reviewedReel_;
+    QList<Utterance> speech_;
+    QString speechProblem_;
+    bool orcaEnded_ = false;
 };
 
 QString InTheLanguageTest::german(const char *context, const char *source, int n) const
@@ -39,7 +49,7 @@ QString InTheLanguageTest::german(const char *context, const char *source, int n
 
 void InTheLanguageTest::initTestCase()
 {
-    QVERIFY(german_.load(QStringLiteral(QUORVELS_GERMAN_QM)));
+    QVERIFY(german_.load(QStringLiteral(QUORVELS_LANGUAGE_QM)));
     if (ScreenReaderSession::otherOrcaRuns())
         QSKIP("Orca runs for this user already; the test would have to replace it");
     session_ = std::make_unique<ScreenReaderSession>();
@@ -47,7 +57,7 @@ void InTheLanguageTest::initTestCase()
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
     QString gameProblem;
-    game_ = session_->startGame({QStringLiteral("LANGUAGE=de")}, gameOnBus_, gameProblem);
+    game_ = session_->startGame({QStringLiteral("LANGUAGE=" QUORVELS_LANGUAGE)}, gameOnBus_, gameProblem);
     QVERIFY2(game_, qPrintable(gameProblem));
 }
 
@@ -75,6 +85,27 @@ void InTheLanguageTest::theAccessibilityTreeReadsGerman()
     QVERIFY(!names.contains(QStringLiteral("Pull")));
 }
 
+// Orca's flat review reads the top line of the window, the reels, each by
+// the name of the creature it shows in the language's own letters: before
+// the first pull, Gruno ("Reel 1: Gruno"). What Orca said is read once it
+// has ended, after the pull.
+void InTheLanguageTest::aReelIsReviewedByItsName()
+{
+    reviewedReel_ = german("ReelPictures", "Reel %1: %2").arg(1).arg(german("Creature", "Gruno"));
+    QVERIFY2(session_->accessibleNames(gameOnBus_).contains(reviewedReel_), qPrintable(reviewedReel_));
+    // With no window manager on the test's X server, the test gives the
+    // window the focus; then the review goes to the top line and reads it.
+    ProgramRun::of(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), game_->window()});
+    // The window has about ten lines; at the top a further key stays there.
+    QStringList keys(12, QStringLiteral("KP_Home"));
+    keys << QStringLiteral("KP_Up");
+    for (const QString &key : std::as_const(keys)) {
+        ProgramRun::of(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
+        // Time for Orca to take in one key and say what it brings.
+        QTest::qWait(1200);
+    }
+}
+
 // Whatever the reels bring, the message and what Orca says of it are one of
 // the German results, with the credits it leaves.
 void InTheLanguageTest::aPullIsHeardInGerman()
@@ -99,9 +130,8 @@ void InTheLanguageTest::aPullIsHeardInGerman()
         shown = shown || names.contains(result);
     QVERIFY2(shown, qPrintable(names.join(u'|')));
 
-    QString problem;
-    const QList<Utterance> heard = session_->endOrcaAndReadSpeech(problem);
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const QList<Utterance> &heard = speech();
+    QVERIFY2(speechProblem_.isEmpty(), qPrintable(speechProblem_));
     bool spoken = false;
     QStringList said;
     for (const Utterance &utterance : heard) {
@@ -110,6 +140,25 @@ void InTheLanguageTest::aPullIsHeardInGerman()
             spoken = spoken || utterance.text.contains(result);
     }
     QVERIFY2(spoken, qPrintable(said.join(u'|')));
+}
+
+void InTheLanguageTest::orcaReadsTheReelByItsName()
+{
+    QVERIFY(!reviewedReel_.isEmpty());
+    QStringList said;
+    for (const Utterance &utterance : speech())
+        said << utterance.text;
+    QVERIFY2(said.join(u'|').contains(reviewedReel_), qPrintable(said.join(u'|')));
+}
+
+// Everything Orca said, read once it has ended.
+const QList<Utterance> &InTheLanguageTest::speech()
+{
+    if (!orcaEnded_) {
+        orcaEnded_ = true;
+        speech_ = session_->endOrcaAndReadSpeech(speechProblem_);
+    }
+    return speech_;
 }
 
 QTEST_GUILESS_MAIN(InTheLanguageTest)

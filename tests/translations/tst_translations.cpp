@@ -7,8 +7,10 @@
 #include "PayRules.h"
 #include "RecordingFatalErrors.h"
 #include "RecordingSoundPlayer.h"
+#include "SymbolNames.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -108,6 +110,26 @@ QMap<QString, QString> textsOf(QWidget &window)
     return texts;
 }
 
+// What a screen reader takes from the windows: the name and description of
+// each window and control, each under a name that says where it stands.
+QMap<QString, QString> spokenOf(const QList<QWidget *> &windows)
+{
+    QMap<QString, QString> spoken;
+    for (QWidget *window : windows) {
+        QList<QWidget *> widgets = window->findChildren<QWidget *>();
+        widgets << window;
+        for (QWidget *widget : std::as_const(widgets)) {
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+            if (!accessible)
+                continue;
+            const QString where = window->objectName() + u' ' + widget->objectName();
+            spoken.insert(where + QStringLiteral(" name"), accessible->text(QAccessible::Name));
+            spoken.insert(where + QStringLiteral(" description"), accessible->text(QAccessible::Description));
+        }
+    }
+    return spoken;
+}
+
 } // namespace
 
 class TranslationsTest : public QObject {
@@ -128,6 +150,7 @@ private Q_SLOTS:
     void theDesktopsLanguageIsChosen_data();
     void theDesktopsLanguageIsChosen();
     void englishSaysOneCredit();
+    void aRussianPlayerHearsNoLatinLetters();
     void theCommandAnswersInThePlayersLanguage_data();
     void theCommandAnswersInThePlayersLanguage();
 
@@ -437,6 +460,46 @@ void TranslationsTest::englishSaysOneCredit()
              QStringLiteral("You lose! 1 credit"));
     QCOMPARE(QCoreApplication::translate("SpinControl", "%1 %2 credits", nullptr, 2).arg("You lose!", "2"),
              QStringLiteral("You lose! 2 credits"));
+}
+
+// A Russian voice reads Latin letters badly: what the screen reader is told
+// is in Cyrillic, the creatures' names too, but for the game's name (the
+// About window's title has it as the machine always had it) and the lever's
+// own PULL!, before a pull, while the reels turn and after they stop.
+void TranslationsTest::aRussianPlayerHearsNoLatinLetters()
+{
+    speak(QStringLiteral("ru"));
+    MachineWindow *window = openWindow();
+    QList<QWidget *> windows{window, openAbout()};
+    auto *announcement = window->findChild<QWidget *>(QStringLiteral("announcement"));
+    auto *reel = window->findChild<QWidget *>(QStringLiteral("reel1"));
+    const QString turning = QCoreApplication::translate("ReelPictures", "spinning");
+
+    QMap<QString, QString> spoken = spokenOf(windows);
+    QTest::mouseClick(window->findChild<QWidget *>(QStringLiteral("pullButton")), Qt::LeftButton);
+    QTRY_VERIFY(reel->accessibleName().endsWith(turning));
+    for (auto [where, text] : spokenOf(windows).asKeyValueRange())
+        spoken.insert(where + QStringLiteral(" while turning"), text);
+    QTRY_VERIFY_WITH_TIMEOUT(!announcement->accessibleName().isEmpty(), 10000);
+    for (auto [where, text] : spokenOf(windows).asKeyValueRange())
+        spoken.insert(where + QStringLiteral(" after the stop"), text);
+    // Every creature and every result, not only those that came up.
+    for (int creature = 1; creature <= 6; ++creature)
+        spoken.insert(QStringLiteral("creature %1").arg(creature),
+                      QCoreApplication::translate("Creature", nameOf(SymbolCode(creature)).data()));
+    for (const QString &result : resultMessages())
+        spoken.insert(QStringLiteral("result ") + result,
+                      QCoreApplication::translate("SpinControl", "%1 %2 credits", nullptr, 120).arg(result, "120"));
+
+    static const QRegularExpression names(QStringLiteral("The Quorvels Slot Machine|The Quorvel Slots|PULL!"));
+    static const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+    QStringList heardInLatin;
+    for (auto [where, text] : spoken.asKeyValueRange()) {
+        if (QString(text).remove(names).contains(latin))
+            heardInLatin << where + QStringLiteral(": ") + text;
+    }
+    QVERIFY(spoken.value(QStringLiteral("main window reel1 name after the stop")).contains(QChar(u'Б')));
+    QVERIFY2(heardInLatin.isEmpty(), qPrintable(heardInLatin.join(QLatin1String("; "))));
 }
 
 void TranslationsTest::theCommandAnswersInThePlayersLanguage_data()
