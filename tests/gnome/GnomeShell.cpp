@@ -50,9 +50,11 @@ GnomeShell::GnomeShell(const QString &folder)
 
 QString GnomeShell::unavailable() const
 {
-    const QString reason = readFile(folder_ + QStringLiteral("/unavailable"));
-    if (!reason.isEmpty())
-        return reason;
+    return readFile(folder_ + QStringLiteral("/unavailable"));
+}
+
+QString GnomeShell::unreachable() const
+{
     if (!bus_.isConnected())
         return QStringLiteral("the shell's D-Bus session cannot be reached: ") + bus_.lastError().message();
     return {};
@@ -115,7 +117,6 @@ std::optional<GnomeShell::Window> GnomeShell::windowOf(qint64 processId) const
               native: window.get_client_type() === Meta.WindowClientType.WAYLAND,
               focused: window.has_focus(),
               canMaximize: window.can_maximize(),
-              clientDecorated: window.is_client_decorated(),
               maximized: window.get_maximized() !== 0,
               frame: [frame.x, frame.y, frame.width, frame.height],
               client: [client.x, client.y, client.width, client.height]});
@@ -130,7 +131,6 @@ std::optional<GnomeShell::Window> GnomeShell::windowOf(qint64 processId) const
                   window[u"native"].toBool(),
                   window[u"focused"].toBool(),
                   window[u"canMaximize"].toBool(),
-                  window[u"clientDecorated"].toBool(),
                   window[u"maximized"].toBool(),
                   rectOf(window[u"frame"]),
                   rectOf(window[u"client"])};

@@ -30,8 +30,6 @@ public:
         // Whether the shell offers to maximize it (title bar button, Super+Up,
         // double click).
         bool canMaximize = false;
-        // The program draws its title bar itself, as Qt does on Wayland.
-        bool clientDecorated = false;
         bool maximized = false;
         // The window with its title bar on the screen, and the part that an
         // X program's own window fills (for a client-decorated window, the
@@ -43,8 +41,10 @@ public:
     // The shell whose start script used this folder.
     explicit GnomeShell(const QString &folder);
 
-    // Why the shell is not there to be used; empty when it is.
+    // Why the machine has no shell to be used; empty when it has one.
     QString unavailable() const;
+    // Why the shell that started cannot be reached; empty when it can.
+    QString unreachable() const;
     // Where `cmake --install --prefix` puts desktop entries for the shell to find.
     QString installPrefix() const;
     // What a program needs to open its windows on this shell: the Wayland

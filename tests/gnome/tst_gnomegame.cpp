@@ -89,6 +89,8 @@ void GnomeGameTest::initTestCase()
     const QString unavailable = shell_->unavailable();
     if (!unavailable.isEmpty())
         QSKIP(qPrintable(unavailable));
+    const QString unreachable = shell_->unreachable();
+    QVERIFY2(unreachable.isEmpty(), qPrintable(unreachable));
 
     // Installed where the shell looks for desktop entries, as a player's
     // install would be: the shell counts the window to the entry whose name
