@@ -11,6 +11,8 @@
 #include <QJsonObject>
 #include <QUuid>
 
+#include <unistd.h>
+
 namespace {
 
 const QString ShellService = QStringLiteral("org.gnome.Shell");
@@ -76,7 +78,17 @@ QProcessEnvironment GnomeShell::displays() const
                              .toArray();
     environment.insert(QStringLiteral("DISPLAY"), x.at(0).toString());
     environment.insert(QStringLiteral("XAUTHORITY"), x.at(1).toString());
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + folder_
+                                                                        + QStringLiteral("/bus"));
     return environment;
+}
+
+QStringList GnomeShell::asShellUser(const QStringList &command) const
+{
+    // Where root runs the tests, the start script runs the shell as nobody.
+    if (getuid() != 0)
+        return command;
+    return QStringList{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"} + command;
 }
 
 std::optional<QJsonValue> GnomeShell::evaluate(const QString &script) const
@@ -164,6 +176,23 @@ bool GnomeShell::pressKeys(const QStringList &keys) const
             keyboard.notify_keyval(time++, key, Clutter.KeyState.RELEASED);
         true;)")
                         .arg(keyvals.join(QLatin1Char(','))))
+        .value_or(false)
+        .toBool();
+}
+
+bool GnomeShell::click(const QPoint &point) const
+{
+    // With the mouse that the start script plugged in for the whole run.
+    return evaluate(QStringLiteral(R"(
+        const {Clutter, GLib} = imports.gi;
+        const pointer = globalThis.quorvelsTestPointer;
+        let time = GLib.get_monotonic_time();
+        pointer.notify_absolute_motion(time++, %1, %2);
+        pointer.notify_button(time++, Clutter.BUTTON_PRIMARY, Clutter.ButtonState.PRESSED);
+        pointer.notify_button(time++, Clutter.BUTTON_PRIMARY, Clutter.ButtonState.RELEASED);
+        true;)")
+                        .arg(point.x())
+                        .arg(point.y()))
         .value_or(false)
         .toBool();
 }

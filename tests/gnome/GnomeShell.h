@@ -48,8 +48,12 @@ public:
     // Where `cmake --install --prefix` puts desktop entries for the shell to find.
     QString installPrefix() const;
     // What a program needs to open its windows on this shell: the Wayland
-    // display, and the X display of its XWayland with its key.
+    // display, the X display of its XWayland with its key, and the session
+    // bus, on which the desktop portal tells programs the desktop's settings.
     QProcessEnvironment displays() const;
+    // The command run as the user the shell runs as, as a player's programs
+    // run as the player: the portal answers no other user's program.
+    QStringList asShellUser(const QStringList &command) const;
 
     // Runs JavaScript in the shell and returns what its last statement gave,
     // parsed as JSON; nothing if the shell did not answer or the script failed.
@@ -66,6 +70,8 @@ public:
     // them the other way round: {"Super_L", "Up"} is Super+Up, and goes to
     // the shell's keyboard shortcuts first, like a player's keys.
     bool pressKeys(const QStringList &keys) const;
+    // Clicks the first mouse button at a point of the screen.
+    bool click(const QPoint &point) const;
     // A part of the screen as the shell shows it; null if it could not be
     // taken.
     QImage grab(const QRect &area) const;

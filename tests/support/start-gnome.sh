@@ -138,10 +138,11 @@ shell_eval() {
 # login; the tests want the desktop. A keyboard stays plugged in, as on a
 # desktop, for the tests to type on: the shell offers programs a keyboard only
 # while it has one, and a keyboard plugged in for a key reaches a program too
-# late for that key.
+# late for that key. So does a mouse, for the tests to click with.
 keyboard='const {Clutter} = imports.gi;
-globalThis.quorvelsTestKeyboard = Clutter.get_default_backend().get_default_seat()
-    .create_virtual_device(Clutter.InputDeviceType.KEYBOARD_DEVICE);
+const seat = Clutter.get_default_backend().get_default_seat();
+globalThis.quorvelsTestKeyboard = seat.create_virtual_device(Clutter.InputDeviceType.KEYBOARD_DEVICE);
+globalThis.quorvelsTestPointer = seat.create_virtual_device(Clutter.InputDeviceType.POINTER_DEVICE);
 Main.overview.hide();
 true;'
 deadline=$((SECONDS + 60))
