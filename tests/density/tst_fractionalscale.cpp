@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "AssetFolder.h"
 #include "GameProcess.h"
+#include "ProgramRun.h"
 #include "SwayDesktop.h"
 #include "WindowLayout.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QtMath>
 #include <QProcess>
 #include <QTest>
 
@@ -14,7 +18,9 @@
 // The real game as a native Wayland window on an output scaled as desktops'
 // display settings offer (125, 150 and 175 %): the window keeps its own size
 // and fills the screen's pixels for it, whether Qt draws at the fraction
-// (6.8) or at twice and the compositor makes it smaller (6.4).
+// (6.8) or at twice and the compositor makes it smaller (6.4), and the faces
+// it reads from its folder come from their "@2x" files. Those are each one
+// colour here, which no scaling of the ordinary art could give.
 class FractionalScaleTest : public QObject {
     Q_OBJECT
 
@@ -25,8 +31,10 @@ private Q_SLOTS:
     void cleanup();
     void cleanupTestCase();
     void theWindowKeepsItsSizeAndLayout();
+    void theFacesComeFromTheirSharperFiles();
 
 private:
+    AssetFolder folder_;
     std::unique_ptr<QProcess> game_;
     SwayDesktop::Window window_;
     QImage shot_;
@@ -35,6 +43,32 @@ private:
 namespace {
 
 constexpr int WindowWithinMs = 20000;
+const char *const Creatures[]{"gruno", "dovo", "pela", "vorla", "tuppet", "ogglesby"};
+const QColor SharperReel(255, 0, 255);
+const QColor SharperPull(0, 255, 255);
+
+// A picture file of one colour, as the game reads its faces.
+bool writeFace(const QString &file, QSize size, const QColor &colour)
+{
+    return ProgramRun::of(QStringLiteral("convert"),
+                          {"-size", QStringLiteral("%1x%2").arg(size.width()).arg(size.height()),
+                           QStringLiteral("xc:") + colour.name(), file})
+        .succeeded();
+}
+
+// Whether every pixel of an area of the screen, a little inside the edges
+// that scaling blends with what lies around, is of the colour.
+bool allOf(const QImage &screen, const QRect &inWindow, qreal scale, const QColor &colour)
+{
+    const QRect area = QRect(qCeil(inWindow.x() * scale), qCeil(inWindow.y() * scale),
+                             qFloor(inWindow.width() * scale), qFloor(inWindow.height() * scale))
+                           .adjusted(3, 3, -3, -3);
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (screen.pixelColor(x, y) != colour)
+                return false;
+    return true;
+}
 
 } // namespace
 
@@ -50,6 +84,11 @@ void FractionalScaleTest::initTestCase()
 {
     QVERIFY2(qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && qEnvironmentVariableIsSet("SWAYSOCK"),
              "run through ctest, which starts the compositor");
+    QVERIFY(folder_.copyAssets());
+    for (const char *creature : Creatures)
+        QVERIFY(writeFace(folder_.filePath(QStringLiteral("%1@2x.gif").arg(QLatin1String(creature))), {140, 180},
+                          SharperReel));
+    QVERIFY(writeFace(folder_.filePath(QStringLiteral("pullon@2x.gif")), {400, 100}, SharperPull));
 }
 
 void FractionalScaleTest::init()
@@ -57,7 +96,7 @@ void FractionalScaleTest::init()
     QFETCH_GLOBAL(qreal, scale);
     QVERIFY(SwayDesktop::command(QStringLiteral("output * scale %1").arg(scale)));
     game_ = std::make_unique<QProcess>();
-    game_->setWorkingDirectory(QStringLiteral(QUORVELS_ASSETS_DIR));
+    game_->setWorkingDirectory(folder_.path());
     game_->setStandardOutputFile(QProcess::nullDevice());
     game_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     game_->start(GameProcess::builtGame().value(0), {});
@@ -108,6 +147,32 @@ void FractionalScaleTest::theWindowKeepsItsSizeAndLayout()
     const QSizeF onScreen = QSizeF(WindowLayout::Window.size()) * scale;
     QVERIFY2(std::abs(shot_.width() - onScreen.width()) < 1 && std::abs(shot_.height() - onScreen.height()) < 1,
              qPrintable(QStringLiteral("%1x%2").arg(shot_.width()).arg(shot_.height())));
+}
+
+// A pull from the keyboard shows the faces PULL! and the reels read from the
+// folder: the released PULL! and the turning and stopped creatures.
+void FractionalScaleTest::theFacesComeFromTheirSharperFiles()
+{
+    QFETCH_GLOBAL(qreal, scale);
+    QVERIFY(SwayDesktop::pressKey(QStringLiteral("Return")));
+    // Each reel where no other overlaps it, PULL! above the "Sounds" box.
+    const QRect reels[]{{33, 50, 64, 86}, {101, 50, 65, 86}, {170, 50, 66, 86}};
+    const QRect pull = WindowLayout::Pull.adjusted(2, 2, -2, -6);
+    const auto sharp = [&](const QImage &screen) {
+        bool all = allOf(screen, pull, scale, SharperPull);
+        for (const QRect &reel : reels)
+            all = all && allOf(screen, reel, scale, SharperReel);
+        return all;
+    };
+    const QDeadlineTimer deadline(WindowWithinMs);
+    QImage screen;
+    do {
+        QTest::qWait(100);
+        screen = SwayDesktop::grab(window_.content);
+    } while (!(!screen.isNull() && sharp(screen)) && !deadline.hasExpired());
+    if (!sharp(screen))
+        screen.save(QDir::temp().filePath(QStringLiteral("quorvels-fractional-%1.png").arg(qRound(scale * 100))));
+    QVERIFY2(sharp(screen), "the reels and PULL! did not show their @2x faces (the last screen is in the temporary folder)");
 }
 
 QTEST_GUILESS_MAIN(FractionalScaleTest)
