@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Starts a private headless GNOME Shell for the GNOME tests, as Debian 12's
+# Starts a private headless GNOME Shell for the GNOME tests, as Debian's
 # GNOME runs it: a Wayland compositor with XWayland for X programs, here on
 # one virtual 1280x800 monitor: start-gnome.sh STATE_DIR
 # Clients reach it through links in STATE_DIR: WAYLAND_DISPLAY=STATE_DIR/wayland,
