@@ -39,6 +39,9 @@ test_packages=(
     sway wtype grim
     # the game on a private headless GNOME Shell, natively and through XWayland
     gnome-shell xwayland
+    # the desktop portal and GNOME's backend, which tell Qt's title bar on
+    # GNOME the desktop's buttons, as in a player's session
+    xdg-desktop-portal xdg-desktop-portal-gnome
     # validating the desktop entry and metainfo (appstreamcli comes with the
     # play set-up's appstream), building and checking the Debian package
     desktop-file-utils dpkg-dev file lintian

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 
 #include <cstdio>
 #include <cstdlib>
@@ -51,7 +52,8 @@ int main(int argc, char *argv[])
         return EXIT_SUCCESS;
     }
 
-    if (const QByteArray platform = preferredPlatform(QProcessEnvironment::systemEnvironment());
+    if (const QByteArray platform = preferredPlatform(QProcessEnvironment::systemEnvironment(),
+                                                      QLibraryInfo::version(), gnomeSettingsPortalInstalled());
         !platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform);
     defaultHandler = qInstallMessageHandler(reportMissingDisplay);

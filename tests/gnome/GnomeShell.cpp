@@ -11,6 +11,8 @@
 #include <QJsonObject>
 #include <QUuid>
 
+#include <unistd.h>
+
 namespace {
 
 const QString ShellService = QStringLiteral("org.gnome.Shell");
@@ -50,9 +52,11 @@ GnomeShell::GnomeShell(const QString &folder)
 
 QString GnomeShell::unavailable() const
 {
-    const QString reason = readFile(folder_ + QStringLiteral("/unavailable"));
-    if (!reason.isEmpty())
-        return reason;
+    return readFile(folder_ + QStringLiteral("/unavailable"));
+}
+
+QString GnomeShell::unreachable() const
+{
     if (!bus_.isConnected())
         return QStringLiteral("the shell's D-Bus session cannot be reached: ") + bus_.lastError().message();
     return {};
@@ -74,7 +78,17 @@ QProcessEnvironment GnomeShell::displays() const
                              .toArray();
     environment.insert(QStringLiteral("DISPLAY"), x.at(0).toString());
     environment.insert(QStringLiteral("XAUTHORITY"), x.at(1).toString());
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + folder_
+                                                                        + QStringLiteral("/bus"));
     return environment;
+}
+
+QStringList GnomeShell::asShellUser(const QStringList &command) const
+{
+    // Where root runs the tests, the start script runs the shell as nobody.
+    if (getuid() != 0)
+        return command;
+    return QStringList{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"} + command;
 }
 
 std::optional<QJsonValue> GnomeShell::evaluate(const QString &script) const
@@ -115,7 +129,6 @@ std::optional<GnomeShell::Window> GnomeShell::windowOf(qint64 processId) const
               native: window.get_client_type() === Meta.WindowClientType.WAYLAND,
               focused: window.has_focus(),
               canMaximize: window.can_maximize(),
-              clientDecorated: window.is_client_decorated(),
               maximized: window.get_maximized() !== 0,
               frame: [frame.x, frame.y, frame.width, frame.height],
               client: [client.x, client.y, client.width, client.height]});
@@ -130,7 +143,6 @@ std::optional<GnomeShell::Window> GnomeShell::windowOf(qint64 processId) const
                   window[u"native"].toBool(),
                   window[u"focused"].toBool(),
                   window[u"canMaximize"].toBool(),
-                  window[u"clientDecorated"].toBool(),
                   window[u"maximized"].toBool(),
                   rectOf(window[u"frame"]),
                   rectOf(window[u"client"])};
@@ -164,6 +176,23 @@ bool GnomeShell::pressKeys(const QStringList &keys) const
             keyboard.notify_keyval(time++, key, Clutter.KeyState.RELEASED);
         true;)")
                         .arg(keyvals.join(QLatin1Char(','))))
+        .value_or(false)
+        .toBool();
+}
+
+bool GnomeShell::click(const QPoint &point) const
+{
+    // With the mouse that the start script plugged in for the whole run.
+    return evaluate(QStringLiteral(R"(
+        const {Clutter, GLib} = imports.gi;
+        const pointer = globalThis.quorvelsTestPointer;
+        let time = GLib.get_monotonic_time();
+        pointer.notify_absolute_motion(time++, %1, %2);
+        pointer.notify_button(time++, Clutter.BUTTON_PRIMARY, Clutter.ButtonState.PRESSED);
+        pointer.notify_button(time++, Clutter.BUTTON_PRIMARY, Clutter.ButtonState.RELEASED);
+        true;)")
+                        .arg(point.x())
+                        .arg(point.y()))
         .value_or(false)
         .toBool();
 }

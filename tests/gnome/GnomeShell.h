@@ -30,8 +30,6 @@ public:
         // Whether the shell offers to maximize it (title bar button, Super+Up,
         // double click).
         bool canMaximize = false;
-        // The program draws its title bar itself, as Qt does on Wayland.
-        bool clientDecorated = false;
         bool maximized = false;
         // The window with its title bar on the screen, and the part that an
         // X program's own window fills (for a client-decorated window, the
@@ -43,13 +41,19 @@ public:
     // The shell whose start script used this folder.
     explicit GnomeShell(const QString &folder);
 
-    // Why the shell is not there to be used; empty when it is.
+    // Why the machine has no shell to be used; empty when it has one.
     QString unavailable() const;
+    // Why the shell that started cannot be reached; empty when it can.
+    QString unreachable() const;
     // Where `cmake --install --prefix` puts desktop entries for the shell to find.
     QString installPrefix() const;
     // What a program needs to open its windows on this shell: the Wayland
-    // display, and the X display of its XWayland with its key.
+    // display, the X display of its XWayland with its key, and the session
+    // bus, on which the desktop portal tells programs the desktop's settings.
     QProcessEnvironment displays() const;
+    // The command run as the user the shell runs as, as a player's programs
+    // run as the player: the portal answers no other user's program.
+    QStringList asShellUser(const QStringList &command) const;
 
     // Runs JavaScript in the shell and returns what its last statement gave,
     // parsed as JSON; nothing if the shell did not answer or the script failed.
@@ -66,6 +70,8 @@ public:
     // them the other way round: {"Super_L", "Up"} is Super+Up, and goes to
     // the shell's keyboard shortcuts first, like a player's keys.
     bool pressKeys(const QStringList &keys) const;
+    // Clicks the first mouse button at a point of the screen.
+    bool click(const QPoint &point) const;
     // A part of the screen as the shell shows it; null if it could not be
     // taken.
     QImage grab(const QRect &area) const;

@@ -9,17 +9,19 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QTest>
 
 #include <memory>
 #include <optional>
 
-// The real game on a real GNOME Shell, as players on Debian 12's GNOME meet
-// it: once as a native Wayland window and once through XWayland. Its window
-// under its names and at its own size, the maximizing that a window of fixed
-// size must not take, and a pull from the keyboard, watched through the
-// shell's screenshots and typed on its keyboard. The game's sounds go to the
-// private sound server's sink.
+// The real game on a real GNOME Shell, as players on Debian's GNOME meet
+// it: once as a native Wayland window and once on the platform the game
+// chooses. Its window under its names and at its own size, the maximizing
+// that a window of fixed size must not take, the close box, and a pull from
+// the keyboard, watched through the shell's screenshots and typed on its
+// keyboard. The game runs as the shell's user, as a player's programs do,
+// so that the desktop portal answers it.
 class GnomeGameTest : public QObject {
     Q_OBJECT
 
@@ -32,6 +34,7 @@ private Q_SLOTS:
     void noMaximizeIsOffered_data();
     void noMaximizeIsOffered();
     void enterFromTheBetPullsSpinsAndScores();
+    void theTitleBarsCloseBoxEndsTheGame();
 
 private:
     QRect findContent() const;
@@ -75,10 +78,12 @@ void GnomeGameTest::initTestCase_data()
     QTest::addColumn<bool>("native");
     QTest::addColumn<QString>("titleBarPicture");
 
-    // Chosen by hand; and left to the game, which goes through XWayland on
-    // GNOME, as a player's game does.
+    // Chosen by hand; and left to the game, as a player's game is. Qt 6.8
+    // and later draw GNOME's own title bar, with the portal's buttons, and
+    // the game stays on Wayland; with an older Qt it goes through XWayland.
+    const bool native = QLibraryInfo::version() >= QVersionNumber(6, 8);
     QTest::newRow("native Wayland") << "wayland" << true << "titlebar-native.png";
-    QTest::newRow("XWayland") << QString() << false << "titlebar-xwayland.png";
+    QTest::newRow("the game's choice") << QString() << native << "titlebar-chosen.png";
 }
 
 void GnomeGameTest::initTestCase()
@@ -89,6 +94,8 @@ void GnomeGameTest::initTestCase()
     const QString unavailable = shell_->unavailable();
     if (!unavailable.isEmpty())
         QSKIP(qPrintable(unavailable));
+    const QString unreachable = shell_->unreachable();
+    QVERIFY2(unreachable.isEmpty(), qPrintable(unreachable));
 
     // Installed where the shell looks for desktop entries, as a player's
     // install would be: the shell counts the window to the entry whose name
@@ -120,7 +127,8 @@ void GnomeGameTest::init()
     else
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
 
-    game_ = std::make_unique<LaunchedProgram>(GameProcess::builtGame(), assetsFolder(), environment);
+    game_ = std::make_unique<LaunchedProgram>(shell_->asShellUser(GameProcess::builtGame()), assetsFolder(),
+                                              environment);
     QVERIFY(game_->start());
     // The shell gives a new window the keyboard focus.
     const QDeadlineTimer deadline(WindowWithinMs);
@@ -240,6 +248,23 @@ void GnomeGameTest::enterFromTheBetPullsSpinsAndScores()
     const QString fault = pull.fault(WatchedPull::reelsShowing(ogglesby, background_));
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QVERIFY(game_->isRunning());
+}
+
+// The title bar, whoever draws it, ends in a close box: a player can always
+// close the game with the mouse.
+void GnomeGameTest::theTitleBarsCloseBoxEndsTheGame()
+{
+    const QRect &frame = window_.frame;
+    const int titleBarHeight = content_.top() - frame.top();
+    // A square button at the title bar's right end, in every title bar
+    // GNOME's and Qt's draw.
+    const QPoint closeBox(frame.right() - titleBarHeight * 3 / 5, frame.top() + titleBarHeight / 2);
+    QVERIFY(shell_->click(closeBox));
+    QVERIFY2(game_->waitForExit(AnswerWithinMs),
+             qPrintable(QStringLiteral("the game still runs after a click at %1,%2 on the title bar of ")
+                            .arg(closeBox.x()).arg(closeBox.y()) + describe(frame)));
+    QCOMPARE(game_->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game_->exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(GnomeGameTest)

@@ -52,7 +52,7 @@ void focusWindow(const QString &window)
 
 } // namespace
 
-// The game as a player who cannot see the screen has it: Orca 43, Debian's
+// The game as a player who cannot see the screen has it: Orca, Debian's
 // own screen reader, on an accessibility bus of the test's own, listening to
 // the real game on the test's X server, under GNOME's look, as on Debian's
 // own desktop. The player goes round by keyboard, pulls with Enter on the
@@ -208,21 +208,24 @@ void ScreenReaderTest::aKeyboardPlayerHearsWhereTheFocusIsAndReadsTheAboutWindow
     const QList<Utterance> &heard = speech();
     QVERIFY2(speechProblem_.isEmpty(), qPrintable(speechProblem_));
     const QString result = SpokenResult.pattern();
+    // A button by its name and its role, which Orca 43 calls "push button"
+    // and Orca 48 "button".
+    const auto button = [](const QString &name) { return QStringLiteral("^%1 (?:push )?button").arg(name); };
     // In this order, among whatever else Orca says.
     const QStringList expected{
         QStringLiteral("^The Quorvels Slot Machine"), QStringLiteral("^Bet 1"),
         QStringLiteral("^Bet 2"), result,
         QStringLiteral("^Sounds check box"), QStringLiteral("not checked"),
-        QStringLiteral("^Pull push button"), result,
-        QStringLiteral("^About The Quorvels Slot Machine push button"),
+        button(QStringLiteral("Pull")), result,
+        button(QStringLiteral("About The Quorvels Slot Machine")),
         QStringLiteral("^About : The Quorvel Slots"), QStringLiteral("^The Quorvels Slots by Zandor"),
         QStringLiteral("^Odds-"), QStringLiteral("Triple Tuppets 1:52"), QStringLiteral("Triple Pelas 1:52"),
         QStringLiteral("Triple Vorlas 1:125"), QStringLiteral("Triple Dovos 1:421"),
         QStringLiteral("Triple Grunos 1:3325"), QStringLiteral("Two Grunos 1:75"), QStringLiteral("^Good Luck!"),
-        QStringLiteral("^Okay push button"),
+        button(QStringLiteral("Okay")),
         QStringLiteral("^The Quorvels Slot Machine"),
-        QStringLiteral("^About The Quorvels Slot Machine push button"),
-        QStringLiteral("^Pull push button"), result,
+        button(QStringLiteral("About The Quorvels Slot Machine")),
+        button(QStringLiteral("Pull")), result,
     };
     qsizetype next = 0;
     for (const QString &pattern : expected) {

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Starts a private headless GNOME Shell for the GNOME tests, as Debian 12's
+# Starts a private headless GNOME Shell for the GNOME tests, as Debian's
 # GNOME runs it: a Wayland compositor with XWayland for X programs, here on
 # one virtual 1280x800 monitor: start-gnome.sh STATE_DIR
 # Clients reach it through links in STATE_DIR: WAYLAND_DISPLAY=STATE_DIR/wayland,
 # and its D-Bus session at unix:path=STATE_DIR/bus. Desktop entries installed
 # under STATE_DIR/prefix/share (cmake --install --prefix STATE_DIR/prefix) are
-# the shell's to find. Where the shell cannot start here, STATE_DIR/unavailable
-# says why and the script succeeds, so that the tests report themselves
-# skipped with that reason.
+# the shell's to find. On a machine without GNOME Shell, STATE_DIR/unavailable
+# says so and the script succeeds, so that the tests report themselves
+# skipped with that reason; a shell that is there but does not start fails.
 set -euo pipefail
 state=$1
 support=$(dirname "$0")
@@ -16,13 +16,17 @@ support=$(dirname "$0")
 rm -rf "$state"
 mkdir -p "$state"
 
-unavailable() {
-    echo "$1" > "$state/unavailable"
-    echo "GNOME Shell cannot run here: $1"
-    exit 0
+fail() {
+    echo "GNOME Shell did not start: $1" >&2
+    exit 1
 }
-for program in gnome-shell Xwayland dbus-run-session dbus-daemon gsettings gdbus; do
-    command -v "$program" >/dev/null || unavailable "$program is not installed"
+if ! command -v gnome-shell >/dev/null; then
+    echo "gnome-shell is not installed" > "$state/unavailable"
+    echo "GNOME Shell cannot run here: gnome-shell is not installed"
+    exit 0
+fi
+for program in Xwayland dbus-run-session dbus-daemon gsettings gdbus; do
+    command -v "$program" >/dev/null || fail "$program is not installed"
 done
 
 # The shell runs as the unprivileged user nobody where root runs the tests,
@@ -39,20 +43,33 @@ home="$runtime/home"
 mkdir -p "$home" "$runtime/prefix/share/applications"
 ln -s "$runtime/prefix" "$state/prefix"
 
-# GNOME Shell 43 opens its Eval, Introspect and Screenshot methods, which the
+# GNOME Shell opens its Eval, Introspect and Screenshot methods, which the
 # tests drive it with, only in unsafe mode: an extension of the tests' own
-# turns that on.
+# turns that on. The shell loads only an extension that names its own major
+# version, and from 45 on only one written as an ES module.
+shell_version=$(gnome-shell --version | sed -n 's/^GNOME Shell \([0-9]*\).*/\1/p')
+[ -n "$shell_version" ] || fail "gnome-shell --version did not say which it is: $(gnome-shell --version 2>&1)"
 extension="$home/.local/share/gnome-shell/extensions/unsafe-mode@quorvels.org"
 mkdir -p "$extension"
-cat > "$extension/metadata.json" <<'JSON'
+cat > "$extension/metadata.json" <<JSON
 {"uuid": "unsafe-mode@quorvels.org", "name": "Unsafe mode for the tests",
- "description": "Opens Eval, Introspect and Screenshot to the tests", "shell-version": ["43"]}
+ "description": "Opens Eval, Introspect and Screenshot to the tests", "shell-version": ["$shell_version"]}
 JSON
-cat > "$extension/extension.js" <<'JS'
+if [ "$shell_version" -ge 45 ]; then
+    cat > "$extension/extension.js" <<'JS'
+import {Extension} from 'resource:///org/gnome/shell/extensions/extension.js';
+export default class UnsafeMode extends Extension {
+    enable() { global.context.unsafe_mode = true; }
+    disable() { global.context.unsafe_mode = false; }
+}
+JS
+else
+    cat > "$extension/extension.js" <<'JS'
 function init() {}
 function enable() { global.context.unsafe_mode = true; }
 function disable() { global.context.unsafe_mode = false; }
 JS
+fi
 
 # The session bus, at a fixed place, which the tests may reach where root
 # runs them.
@@ -121,10 +138,11 @@ shell_eval() {
 # login; the tests want the desktop. A keyboard stays plugged in, as on a
 # desktop, for the tests to type on: the shell offers programs a keyboard only
 # while it has one, and a keyboard plugged in for a key reaches a program too
-# late for that key.
+# late for that key. So does a mouse, for the tests to click with.
 keyboard='const {Clutter} = imports.gi;
-globalThis.quorvelsTestKeyboard = Clutter.get_default_backend().get_default_seat()
-    .create_virtual_device(Clutter.InputDeviceType.KEYBOARD_DEVICE);
+const seat = Clutter.get_default_backend().get_default_seat();
+globalThis.quorvelsTestKeyboard = seat.create_virtual_device(Clutter.InputDeviceType.KEYBOARD_DEVICE);
+globalThis.quorvelsTestPointer = seat.create_virtual_device(Clutter.InputDeviceType.POINTER_DEVICE);
 Main.overview.hide();
 true;'
 deadline=$((SECONDS + 60))
@@ -138,4 +156,5 @@ while [ $SECONDS -lt $deadline ] && kill -0 "$session" 2>/dev/null; do
     sleep 0.1
 done
 "$support/stop-gnome.sh" "$state"
-unavailable "gnome-shell did not start, or not within a minute; its log ends: $(tail -n 5 "$state/gnome-shell.log")"
+fail "not within a minute; its log ends:
+$(tail -n 20 "$state/gnome-shell.log")"

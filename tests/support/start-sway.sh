@@ -17,9 +17,21 @@ mkdir -p "$state"
 runtime=$(mktemp -d /tmp/quorvels-sway.XXXXXX)
 ln -s "$runtime" "$state/runtime"
 as_user=()
+user=$(id -un)
 if [ "$(id -u)" -eq 0 ]; then
     chown 65534:65534 "$runtime"
     as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    user=nobody
+fi
+
+# The compositor draws its output and hands out keyboard maps in shared
+# memory, files in /dev/shm, which a system mounts at boot for every user; a
+# chroot's /dev/shm may be its host's bare folder, root's alone. Without it
+# sway runs with no output to draw or shoot, and no keymap.
+if ! "${as_user[@]}" sh -c 'file=$(mktemp /dev/shm/quorvels-sway.XXXXXX) && rm "$file"' 2>/dev/null; then
+    echo "sway cannot run here: $user cannot make shared memory in /dev/shm" \
+         "($(ls -ld /dev/shm)); mount a tmpfs there (mount -t tmpfs -o mode=1777 tmpfs /dev/shm)" >&2
+    exit 1
 fi
 
 # One output, no X server for old programs, no bar or wallpaper.
