@@ -34,12 +34,17 @@ Button *onPanel(Button *button, const std::string &name, const QRect &box, const
     button->setObjectName(QString::fromStdString(name));
     button->setGeometry(box);
     button->setFont(font);
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::Window, PanelBlue);
-    button->setPalette(palette);
     button->setBackgroundRole(QPalette::Window);
     button->setAutoFillBackground(true);
     return button;
+}
+
+// The panel is the window's own art, light whatever the desktop's colours:
+// the texts, rules and bet buttons on it keep dark ink and white boxes, where
+// a dark scheme's light text would fade into the blue.
+QPalette panelPalette()
+{
+    return QPalette(Qt::white, PanelBlue);
 }
 
 } // namespace
@@ -97,6 +102,7 @@ MachineWindow::MachineWindow(std::unique_ptr<SoundPlayer> sound, FatalErrorRepor
       spin_(SpinWiring{state_, reels_, message_, credits_, jackpot_, *announcement_, settings_, *sound_,
                        animationTimer_, stopTimer_, stopperTimer_, clock_, random_})
 {
+    setPalette(panelPalette());
     soundsBox_->setChecked(true);
     setTabOrder(betChoices_[0], betChoices_[1]);
     setTabOrder(betChoices_[1], betChoices_[2]);
