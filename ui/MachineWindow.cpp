@@ -15,8 +15,11 @@
 #include <QLabel>
 #include <QPainter>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTimer>
 
+#include <initializer_list>
 #include <random>
 #include <string>
 
@@ -45,6 +48,16 @@ Button *onPanel(Button *button, const std::string &name, const QRect &box, const
 QPalette panelPalette()
 {
     return QPalette(Qt::white, PanelBlue);
+}
+
+// Drawn in Qt's own style, the bets and the sound switch take their colours
+// from the panel alone: a desktop's style may tint a checked box from its
+// own colour scheme, dark behind the dark mark.
+QStyle *panelStyle(QObject *owner)
+{
+    QStyle *style = QStyleFactory::create(QStringLiteral("Fusion"));
+    style->setParent(owner);
+    return style;
 }
 
 } // namespace
@@ -103,6 +116,10 @@ MachineWindow::MachineWindow(std::unique_ptr<SoundPlayer> sound, FatalErrorRepor
                        animationTimer_, stopTimer_, stopperTimer_, clock_, random_})
 {
     setPalette(panelPalette());
+    QStyle *style = panelStyle(this);
+    for (QAbstractButton *control :
+         std::initializer_list<QAbstractButton *>{betChoices_[0], betChoices_[1], betChoices_[2], soundsBox_})
+        control->setStyle(style);
     soundsBox_->setChecked(true);
     setTabOrder(betChoices_[0], betChoices_[1]);
     setTabOrder(betChoices_[1], betChoices_[2]);
