@@ -44,10 +44,16 @@ Button *onPanel(Button *button, const std::string &name, const QRect &box, const
 
 // The panel is the window's own art, light whatever the desktop's colours:
 // the texts, rules and bet buttons on it keep dark ink and white boxes, where
-// a dark scheme's light text would fade into the blue.
-QPalette panelPalette()
+// a dark scheme's light text would fade into the blue. The focus keeps the
+// desktop's highlight colour.
+QPalette panelPalette(const QPalette &desktop)
 {
-    return QPalette(Qt::white, PanelBlue);
+    QPalette palette(Qt::white, PanelBlue);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+            palette.setColor(group, role, desktop.color(group, role));
+    }
+    return palette;
 }
 
 // Drawn in Qt's own style, the bets and the sound switch take their colours
@@ -115,7 +121,7 @@ MachineWindow::MachineWindow(std::unique_ptr<SoundPlayer> sound, FatalErrorRepor
       spin_(SpinWiring{state_, reels_, message_, credits_, jackpot_, *announcement_, settings_, *sound_,
                        animationTimer_, stopTimer_, stopperTimer_, clock_, random_})
 {
-    setPalette(panelPalette());
+    setPalette(panelPalette(palette()));
     QStyle *style = panelStyle(this);
     for (QAbstractButton *control :
          std::initializer_list<QAbstractButton *>{betChoices_[0], betChoices_[1], betChoices_[2], soundsBox_})
