@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Measures the game's start-up, idle and spin on a private X server (:71)
-# and a private PulseAudio server, stopping both afterwards:
+# Measures the game's start-up, idle and spin on a private X server (:71,
+# or QUORVELS_BENCH_DISPLAY's number where that one is taken) and a private
+# PulseAudio server, stopping both afterwards:
 #   bench/run.sh BUILD_DIR [--rounds N] [--games N] [--spins N]
 # The game is measured beside a bare Qt window, beside the floor window (its
 # own window without sound) and, for a spin, beside the floor spin (the
@@ -12,7 +13,7 @@ shift
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 support=$source_dir/tests/support
 state=$build/bench-servers
-display=71
+display=${QUORVELS_BENCH_DISPLAY:-71}
 
 # Other work on the machine shifts the figures less when everything taking
 # part, servers included, runs ahead of it.

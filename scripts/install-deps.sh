@@ -60,6 +60,14 @@ test_packages=(
     # hardening-check, for the hardening of the built game
     devscripts
 )
+# The game under the desktops' light and dark colour schemes: GNOME's
+# preference told through the desktop portal (GTK's backend; gdbus asks it),
+# and Plasma 6's own Qt 6 integration where apt has one (Debian 12's
+# plasma-integration is Plasma 5's, for Qt 5 programs only).
+test_packages+=(xdg-desktop-portal xdg-desktop-portal-gtk libglib2.0-bin)
+if apt-cache depends plasma-integration 2>/dev/null | grep -q 'Depends: libqt6'; then
+    test_packages+=(plasma-integration)
+fi
 
 installed() {
     dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"

@@ -15,8 +15,11 @@
 #include <QLabel>
 #include <QPainter>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTimer>
 
+#include <initializer_list>
 #include <random>
 #include <string>
 
@@ -34,12 +37,33 @@ Button *onPanel(Button *button, const std::string &name, const QRect &box, const
     button->setObjectName(QString::fromStdString(name));
     button->setGeometry(box);
     button->setFont(font);
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::Window, PanelBlue);
-    button->setPalette(palette);
     button->setBackgroundRole(QPalette::Window);
     button->setAutoFillBackground(true);
     return button;
+}
+
+// The panel is the window's own art, light whatever the desktop's colours:
+// the texts, rules and bet buttons on it keep dark ink and white boxes, where
+// a dark scheme's light text would fade into the blue. The focus keeps the
+// desktop's highlight colour.
+QPalette panelPalette(const QPalette &desktop)
+{
+    QPalette palette(Qt::white, PanelBlue);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+            palette.setColor(group, role, desktop.color(group, role));
+    }
+    return palette;
+}
+
+// Drawn in Qt's own style, the bets and the sound switch take their colours
+// from the panel alone: a desktop's style may tint a checked box from its
+// own colour scheme, dark behind the dark mark.
+QStyle *panelStyle(QObject *owner)
+{
+    QStyle *style = QStyleFactory::create(QStringLiteral("Fusion"));
+    style->setParent(owner);
+    return style;
 }
 
 } // namespace
@@ -97,6 +121,11 @@ MachineWindow::MachineWindow(std::unique_ptr<SoundPlayer> sound, FatalErrorRepor
       spin_(SpinWiring{state_, reels_, message_, credits_, jackpot_, *announcement_, settings_, *sound_,
                        animationTimer_, stopTimer_, stopperTimer_, clock_, random_})
 {
+    setPalette(panelPalette(palette()));
+    QStyle *style = panelStyle(this);
+    for (QAbstractButton *control :
+         std::initializer_list<QAbstractButton *>{betChoices_[0], betChoices_[1], betChoices_[2], soundsBox_})
+        control->setStyle(style);
     soundsBox_->setChecked(true);
     setTabOrder(betChoices_[0], betChoices_[1]);
     setTabOrder(betChoices_[1], betChoices_[2]);

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "GameProcess.h"
-#include "WindowLayout.h"
 
 #include <QColorSpace>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
@@ -47,21 +45,6 @@ QProcessEnvironment plainEnvironment(const QString &home)
     return environment;
 }
 
-// The window once its first frames are drawn: two shots in a row agree.
-QImage settledWindow(const GameProcess &game)
-{
-    const QDeadlineTimer deadline(SettledWithinMs);
-    QImage previous = pixelsOf(game.grab(WindowLayout::Window));
-    while (!deadline.hasExpired()) {
-        QTest::qWait(200);
-        QImage next = pixelsOf(game.grab(WindowLayout::Window));
-        if (!next.isNull() && next == previous)
-            return next;
-        previous = std::move(next);
-    }
-    return {};
-}
-
 QString differences(const QImage &shown, const QImage &expected)
 {
     if (shown.size() != expected.size())
@@ -91,7 +74,7 @@ void ReadmePictureTest::windowAtTheStartLooksLikeTheReadmePicture()
     GameProcess game(GameProcess::builtGame(), QStringLiteral(QUORVELS_ASSETS_DIR), plainEnvironment(home.path()));
     QVERIFY2(game.start(), "the game's window did not appear");
     QTest::qWait(300); // the quiet start settles
-    const QImage shown = settledWindow(game);
+    const QImage shown = pixelsOf(GameProcess::settledShot(game.window(), SettledWithinMs));
     QVERIFY2(!shown.isNull(), "the window kept changing, or could not be taken");
 
     if (shown != picture) {

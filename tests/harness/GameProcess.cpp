@@ -84,14 +84,49 @@ void GameProcess::click(const QPoint &point) const
 
 QImage GameProcess::grab(const QRect &area) const
 {
+    const QImage shot = shotOf(window_);
+    return shot.isNull() ? shot : shot.copy(area);
+}
+
+QImage GameProcess::shotOf(const QString &window)
+{
     QTemporaryFile file(QDir::temp().filePath(QStringLiteral("quorvels-shot-XXXXXX.png")));
     if (!file.open())
         return {};
-    run(QStringLiteral("import"), {"-window", window_, file.fileName()});
+    run(QStringLiteral("import"), {"-window", window, file.fileName()});
     QImage shot(file.fileName());
     // The pixels as the screen has them, comparable with a picture file's.
     shot.setColorSpace(QColorSpace());
-    return shot.isNull() ? shot : shot.copy(area);
+    return shot;
+}
+
+QImage GameProcess::settledShot(const QString &window, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    QImage previous = shotOf(window);
+    while (!deadline.hasExpired()) {
+        QTest::qWait(200);
+        QImage next = shotOf(window);
+        if (!next.isNull() && next == previous)
+            return next;
+        previous = std::move(next);
+    }
+    return {};
+}
+
+QString GameProcess::waitForWindow(const QString &title, int timeoutMs) const
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        // --all: of this process and with this title, not either.
+        const QString found = run(QStringLiteral("xdotool"),
+                                  {"search", "--all", "--pid", QString::number(processId()), "--onlyvisible",
+                                   "--name", QLatin1Char('^') + title + QLatin1Char('$')});
+        if (!found.isEmpty())
+            return found.section(QLatin1Char('\n'), 0, 0);
+        QTest::qWait(100);
+    }
+    return {};
 }
 
 QString GameProcess::waitForDialog(int timeoutMs) const

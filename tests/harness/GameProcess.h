@@ -42,6 +42,15 @@ public:
     // not be taken.
     QImage grab(const QRect &area) const;
 
+    // A window of the game's, the main one or another, as the screen shows
+    // it once two looks in a row agree; null if it kept changing for
+    // timeoutMs or could not be taken.
+    static QImage settledShot(const QString &window, int timeoutMs);
+    // Waits for a visible window of the game with this title (a pattern, as
+    // xdotool takes it, matched whole) and returns its id, or an empty
+    // string if none came in time.
+    QString waitForWindow(const QString &title, int timeoutMs) const;
+
     // Waits for a second window of the game (its message box) and returns
     // its id, or an empty string if none came in time.
     QString waitForDialog(int timeoutMs) const;
@@ -56,6 +65,7 @@ public:
     static QString run(const QString &program, const QStringList &arguments);
 
 private:
+    static QImage shotOf(const QString &window);
     QStringList visibleWindows() const;
 
     QString window_;
