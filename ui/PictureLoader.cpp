@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImageReader>
+#include <QLoggingCategory>
 
 #include <cerrno>
 
@@ -18,6 +19,9 @@
 #include <unistd.h>
 
 namespace {
+
+// QT_LOGGING_RULES="quorvels.pictures.warning=false" silences them.
+Q_LOGGING_CATEGORY(pictureCategory, "quorvels.pictures")
 
 // Fills `bytes` with the whole of a file, or says why it cannot. The reels
 // read three pictures 20 times a second, so this is the plain open, size,
@@ -146,7 +150,8 @@ void PictureLoader::warnOnce(const QString &sharperName, const QString &problem)
     if (warned_.contains(sharperName))
         return;
     warned_.insert(sharperName);
-    qWarning("The picture \"%s\" for screens of twice the density could not be loaded from the folder %s: %s. "
-             "The game shows the ordinary picture in its place.",
-             qPrintable(sharperName), qPrintable(folder()), qPrintable(problem));
+    qCWarning(pictureCategory,
+              "The picture \"%s\" for screens of twice the density could not be loaded from the folder %s: %s. "
+              "The game shows the ordinary picture in its place.",
+              qPrintable(sharperName), qPrintable(folder()), qPrintable(problem));
 }
