@@ -189,9 +189,9 @@ void MachineWindow::paintEvent(QPaintEvent *event)
     painter.drawLine(40, 208, 224, 208);
     // Once the first frame is out, the player loads what its first sound
     // would otherwise wait for, on its own thread.
-    if (!soundPrepared_) {
-        soundPrepared_ = true;
-        QTimer::singleShot(0, this, [this] { sound_->prepare(); });
+    if (!soundPreloaded_) {
+        soundPreloaded_ = true;
+        QTimer::singleShot(0, this, [this] { sound_->preload(); });
     }
 }
 

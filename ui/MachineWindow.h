@@ -85,5 +85,5 @@ private:
     QtTimer stopperTimer_;
     SpinControl spin_;
     QPointer<AboutWindow> aboutWindow_;
-    bool soundPrepared_ = false;
+    bool soundPreloaded_ = false;
 };

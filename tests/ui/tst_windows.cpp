@@ -70,7 +70,7 @@ private Q_SLOTS:
     void controlsStandWhereTheyBelong_data();
     void controlsStandWhereTheyBelong();
     void startsReadyForTheFirstPull();
-    void soundIsPreparedOnceTheFirstFrameIsOut();
+    void soundIsPreloadedOnceTheFirstFrameIsOut();
     void bothWindowsOpenCentredOnTheScreen();
     void tabGoesFromTheBetToSoundsPullAndAbout();
     void pullFacesAreReadAtEveryPressAndRelease();
@@ -97,7 +97,7 @@ private Q_SLOTS:
 private:
     std::unique_ptr<QTemporaryDir> folder_;
     EventLog sounds_;
-    int soundPrepares_ = 0;
+    int soundPreloads_ = 0;
     RecordingFatalErrors fatal_;
     QPointer<MachineWindow> window_;
 };
@@ -112,9 +112,9 @@ void WindowsTest::init()
         QVERIFY(QFile::copy(assets.filePath(name), folder_->filePath(name)));
     QVERIFY(QDir::setCurrent(folder_->path()));
     sounds_ = {};
-    soundPrepares_ = 0;
+    soundPreloads_ = 0;
     fatal_.messages.clear();
-    window_ = new MachineWindow(std::make_unique<RecordingSoundPlayer>(sounds_, soundPrepares_), fatal_);
+    window_ = new MachineWindow(std::make_unique<RecordingSoundPlayer>(sounds_, soundPreloads_), fatal_);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_));
 }
@@ -250,24 +250,24 @@ void WindowsTest::startsReadyForTheFirstPull()
 
 // The player loads ahead what its first sound needs, but never before the
 // window has shown itself, and only once.
-void WindowsTest::soundIsPreparedOnceTheFirstFrameIsOut()
+void WindowsTest::soundIsPreloadedOnceTheFirstFrameIsOut()
 {
     EventLog sounds;
-    int prepares = 0;
-    MachineWindow hidden(std::make_unique<RecordingSoundPlayer>(sounds, prepares), fatal_);
+    int preloads = 0;
+    MachineWindow hidden(std::make_unique<RecordingSoundPlayer>(sounds, preloads), fatal_);
     QTest::qWait(200);
-    QCOMPARE(prepares, 0);
+    QCOMPARE(preloads, 0);
     hidden.show();
     QVERIFY(QTest::qWaitForWindowExposed(&hidden));
-    QTRY_COMPARE(prepares, 1);
+    QTRY_COMPARE(preloads, 1);
     hidden.repaint();
     hidden.hide();
     hidden.show();
     QVERIFY(QTest::qWaitForWindowExposed(&hidden));
     QTest::qWait(200);
-    QCOMPARE(prepares, 1);
+    QCOMPARE(preloads, 1);
     QVERIFY(sounds.entries.empty());
-    QCOMPARE(soundPrepares_, 1);
+    QCOMPARE(soundPreloads_, 1);
 }
 
 void WindowsTest::bothWindowsOpenCentredOnTheScreen()
