@@ -97,6 +97,9 @@ MachineWindow::MachineWindow(std::unique_ptr<SoundPlayer> sound, FatalErrorRepor
       spin_(SpinWiring{state_, reels_, message_, credits_, jackpot_, *announcement_, settings_, *sound_,
                        animationTimer_, stopTimer_, stopperTimer_, clock_, random_})
 {
+    // Every game starts from the machine's first state, with bet 1 chosen
+    // and the sounds on.
+    betChoices_[0]->setChecked(true);
     soundsBox_->setChecked(true);
     setTabOrder(betChoices_[0], betChoices_[1]);
     setTabOrder(betChoices_[1], betChoices_[2]);
@@ -125,17 +128,10 @@ MachineWindow::MachineWindow(std::unique_ptr<SoundPlayer> sound, FatalErrorRepor
             control->installEventFilter(this);
     }
 
-    startNewGame();
     spin_.windowOpened();
 }
 
 MachineWindow::~MachineWindow() = default;
-
-void MachineWindow::startNewGame()
-{
-    state_ = MachineState{};
-    betChoices_[0]->setChecked(true);
-}
 
 void MachineWindow::showPressedFace()
 {
