@@ -6,7 +6,7 @@
 #include "LabelTextLine.h"
 #include "LocalTimeOfDayClock.h"
 #include "MachineState.h"
-#include "PictureBox.h"
+#include "PictureButton.h"
 #include "PictureLoader.h"
 #include "QtTimer.h"
 #include "ReelPictures.h"
@@ -47,8 +47,8 @@ private:
     void openAbout();
 
     QLabel *makeLabel(const char *name, const QString &text, const QRect &box, const QFont &font);
-    PictureBox *makePicture(const char *name, PictureBox::Kind kind, const QString &resource,
-                            const QPoint &topLeft);
+    QLabel *makeReel(const char *name, const QPoint &topLeft);
+    PictureButton *makeButton(const char *name, const QString &resource, const QPoint &topLeft);
     QRadioButton *makeBetChoice(int bet, const QRect &box);
     void showPullFace(std::string_view fileName);
 
@@ -56,7 +56,7 @@ private:
     PictureLoader pictures_;
 
     // The controls, in the order they stand from the back to the front.
-    std::array<PictureBox *, 3> reelBoxes_;
+    std::array<QLabel *, 3> reelBoxes_;
     QLabel *messageLabel_;
     QLabel *youHaveCaption_;
     QLabel *creditsLabel_;
@@ -66,9 +66,9 @@ private:
     QLabel *jackpotCreditsCaption_;
     QLabel *betCaption_;
     std::array<QRadioButton *, 3> betChoices_;
-    PictureBox *pullButton_;
+    PictureButton *pullButton_;
     QCheckBox *soundsBox_;
-    PictureBox *aboutButton_;
+    PictureButton *aboutButton_;
     Announcement *announcement_;
 
     std::unique_ptr<SoundPlayer> sound_;
