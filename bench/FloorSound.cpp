@@ -9,7 +9,7 @@ class SilentSoundPlayer final : public SoundPlayer {
 public:
     void setMute(bool) override {}
     void play(std::string_view) override {}
-    void prepare() override {}
+    void preload() override {}
 };
 
 } // namespace

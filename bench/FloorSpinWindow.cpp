@@ -2,14 +2,15 @@
 
 // The floor for a spin: the least the toolkit spends on the game's reel
 // animation. A window of the game's size and background with three reels,
-// drawn as the game draws them (picture boxes over the background, each
+// drawn as the game draws them (pictures over the background, each
 // repainting its own box), that on a mouse click shows already-decoded
 // creatures changing every 50 ms for 1.5 s. No files, no rules, no sound.
 #include "AssetFiles.h"
 #include "FixedWindow.h"
-#include "PictureBox.h"
+#include "ShowPicture.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QTimer>
@@ -33,9 +34,9 @@ public:
     {
         const std::array<int, 3> lefts{31, 99, 168};
         for (std::size_t reel = 0; reel < reels_.size(); ++reel) {
-            reels_[reel] = new PictureBox(PictureBox::Kind::Picture, this);
+            reels_[reel] = new QLabel(this);
             reels_[reel]->move(lefts[reel], 48);
-            reels_[reel]->setPicture(creatures_[reel]);
+            showPicture(*reels_[reel], creatures_[reel]);
         }
         frameTick_.setTimerType(Qt::PreciseTimer);
         frameTick_.setInterval(FrameMs);
@@ -56,13 +57,13 @@ private:
     {
         ++framesShown_;
         for (std::size_t reel = 0; reel < reels_.size(); ++reel)
-            reels_[reel]->setPicture(creatures_[(std::size_t(framesShown_) + 2 * reel) % creatures_.size()]);
+            showPicture(*reels_[reel], creatures_[(std::size_t(framesShown_) + 2 * reel) % creatures_.size()]);
         if (framesShown_ == FramesToTheStop)
             frameTick_.stop();
     }
 
     std::vector<QPixmap> creatures_;
-    std::array<PictureBox *, 3> reels_{};
+    std::array<QLabel *, 3> reels_{};
     QTimer frameTick_;
     int framesShown_ = 0;
 };

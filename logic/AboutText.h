@@ -42,16 +42,27 @@ inline constexpr std::array<AboutLine, 10> AboutLines{{
 // The indent of the lines under the odds heading.
 inline constexpr std::string_view AboutIndent = "   ";
 
+// The whole text, line by line, for whoever shows it: `words` gives each
+// line's text as its reader reads it (in English, or in the player's
+// language), `indent` stands for AboutIndent, and `lineEnd` ends every
+// line, the last one too.
+template<typename Text, typename Words>
+Text aboutText(Words words, const Text &indent, const Text &lineEnd)
+{
+    Text text;
+    for (const AboutLine &line : AboutLines) {
+        if (line.indented)
+            text += indent;
+        text += words(line.text);
+        text += lineEnd;
+    }
+    return text;
+}
+
 // The whole text in English, each line ended by a carriage return and a
 // line feed.
 inline std::string aboutText()
 {
-    std::string text;
-    for (const AboutLine &line : AboutLines) {
-        if (line.indented)
-            text += AboutIndent;
-        text += line.text;
-        text += "\r\n";
-    }
-    return text;
+    return aboutText([](const char *words) { return std::string(words); }, std::string(AboutIndent),
+                     std::string("\r\n"));
 }

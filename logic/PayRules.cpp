@@ -54,13 +54,11 @@ bool isOther(SymbolCode code)
 
 PayRule findPayRule(SymbolCode reel1, SymbolCode reel2, SymbolCode reel3)
 {
+    // Three of a kind, three Ogglesby among them, then two Grunos, then the
+    // loss: no three reels meet two of these, so any order gives the same.
     constexpr auto G = SymbolCode::Gruno;
-    if (reel1 == reel2 && reel2 == reel3 && isSymbol(reel1)) {
-        const auto &triple = Triples[static_cast<std::size_t>(reel1) - 1];
-        // Three Ogglesby are tried only after the two-Gruno rules, which can
-        // never hold for them, so answering here keeps the order's outcome.
-        return triple;
-    }
+    if (reel1 == reel2 && reel2 == reel3 && isSymbol(reel1))
+        return Triples[static_cast<std::size_t>(reel1) - 1];
     if ((reel1 == G && reel2 == G && isOther(reel3))
         || (isOther(reel1) && reel2 == G && reel3 == G)
         || (reel1 == G && isOther(reel2) && reel3 == G))

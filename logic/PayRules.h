@@ -7,7 +7,8 @@
 #include <cstdint>
 
 // What a finished spin amounts to. Exactly one holds for any three reels,
-// so their order decides nothing; the odds sheets list them in this order.
+// so the order they are tried in decides nothing; the odds sheets list them
+// in this order.
 enum class Result {
     TripleGrunos,
     TripleDovos,
@@ -35,7 +36,7 @@ struct PayRule {
     const char *message;
 };
 
-// The first pay rule that holds for what the three reels show.
+// The one pay rule that holds for what the three reels show.
 PayRule findPayRule(SymbolCode reel1, SymbolCode reel2, SymbolCode reel3);
 
 // The change to the credits: positive for a win, negative for a loss.

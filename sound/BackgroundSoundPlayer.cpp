@@ -61,7 +61,7 @@ void BackgroundSoundPlayer::play(std::string_view fileName)
 }
 
 // Without a thread now, the first sound tries again and says why it fails.
-void BackgroundSoundPlayer::prepare()
+void BackgroundSoundPlayer::preload()
 {
     {
         const std::lock_guard lock(mutex_);

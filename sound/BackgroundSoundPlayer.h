@@ -22,7 +22,7 @@ struct SoundFile;
 
 // The game's sound player. Everything that may wait (reading the file,
 // opening and closing the stream on the sound server, waiting for room in
-// its buffer) happens on a thread of its own, started by prepare() or the
+// its buffer) happens on a thread of its own, started by preload() or the
 // first sound; the window's thread only leaves the name there. The thread
 // fills the stream's buffer and sleeps until it has room again, a few times
 // a second, and an idle player has no stream open and its thread sleeps, as
@@ -50,7 +50,7 @@ public:
 
     void setMute(bool muted) override;
     void play(std::string_view fileName) override;
-    void prepare() override;
+    void preload() override;
 
 private:
     std::string startThread();

@@ -19,5 +19,5 @@ public:
     // otherwise load before it is heard; plays nothing and opens no stream.
     // Asked once the window shows, so the first pull sounds as soon as the
     // others.
-    virtual void prepare() = 0;
+    virtual void preload() = 0;
 };

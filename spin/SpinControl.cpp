@@ -14,7 +14,6 @@
 #include <QCoreApplication>
 
 #include <cstdlib>
-#include <string>
 
 namespace {
 
@@ -63,7 +62,7 @@ void SpinControl::pull()
     w_.animationTimer.arm();
     w_.stopTimer.arm();
     //: The message line while the reels turn: 217 px wide, bold.
-    w_.message.setText(QCoreApplication::translate("SpinControl", "Spinning").toStdString());
+    w_.message.setText(QCoreApplication::translate("SpinControl", "Spinning"));
     if (const int bet = w_.settings.selectedBet(); bet >= 1 && bet <= 3)
         w_.state.bet = static_cast<std::int16_t>(bet);
 }
@@ -79,11 +78,11 @@ void SpinControl::stopTick()
     drawStop(w_.state, w_.reels, w_.clock, w_.random);
     const ResultReport report = evaluateResult(w_.state);
     const QString message = resultMessage(report);
-    w_.message.setText(message.toStdString());
+    w_.message.setText(message);
     w_.sound.play(report.sound);
-    w_.credits.setText(std::to_string(report.credits));
-    w_.jackpot.setText(std::to_string(report.jackpot));
-    w_.announcement.setText(spokenResult(report, message).toStdString());
+    w_.credits.setText(QString::number(report.credits));
+    w_.jackpot.setText(QString::number(report.jackpot));
+    w_.announcement.setText(spokenResult(report, message));
     w_.stopperTimer.arm();
 }
 

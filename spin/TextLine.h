@@ -2,12 +2,13 @@
 
 #pragma once
 
-#include <string_view>
+#include <QString>
 
 // A line of text the game keeps up to date: the message, the credits or the
-// jackpot on the window, or what a screen reader says of each result.
+// jackpot on the window, or what a screen reader says of each result. The
+// text comes as the player reads it, in the player's language.
 class TextLine {
 public:
     virtual ~TextLine() = default;
-    virtual void setText(std::string_view text) = 0;
+    virtual void setText(const QString &text) = 0;
 };

@@ -12,19 +12,16 @@
 
 namespace {
 
-// The About text in the player's language, a line at a time. The text box
-// shows line breaks, not the carriage returns that end the lines.
+// The About text in the player's language. The text box shows line breaks,
+// not the carriage returns that end the lines.
 QString translatedAboutText()
 {
-    QString text;
-    for (const AboutLine &line : AboutLines) {
-        if (line.indented)
-            text += QLatin1String(AboutIndent.data(), qsizetype(AboutIndent.size()));
-        if (*line.text)
-            text += QCoreApplication::translate("AboutText", line.text);
-        text += QLatin1Char('\n');
-    }
-    return text;
+    const auto translated = [](const char *words) {
+        // The empty line is no text of its own for the translators.
+        return *words ? QCoreApplication::translate("AboutText", words) : QString();
+    };
+    return aboutText(translated, QString::fromLatin1(AboutIndent.data(), qsizetype(AboutIndent.size())),
+                     QStringLiteral("\n"));
 }
 
 } // namespace

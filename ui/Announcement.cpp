@@ -25,11 +25,11 @@ Announcement::Announcement(QWidget *parent)
     hide();
 }
 
-void Announcement::setText(std::string_view text)
+void Announcement::setText(const QString &text)
 {
     // Screen readers speak a notification as it comes into view, so each
     // text comes into view afresh.
     hide();
-    setAccessibleName(QString::fromUtf8(text));
+    setAccessibleName(text);
     show();
 }

@@ -15,5 +15,5 @@ class Announcement final : public QWidget, public TextLine {
 
 public:
     explicit Announcement(QWidget *parent);
-    void setText(std::string_view text) override;
+    void setText(const QString &text) override;
 };

@@ -7,15 +7,10 @@
 LabelTextLine::LabelTextLine(QLabel &label, QString spokenName)
     : label_(label), spokenName_(std::move(spokenName))
 {
-    showText(label_.text());
+    setText(label_.text());
 }
 
-void LabelTextLine::setText(std::string_view text)
-{
-    showText(QString::fromUtf8(text));
-}
-
-void LabelTextLine::showText(const QString &text)
+void LabelTextLine::setText(const QString &text)
 {
     label_.setText(text);
     // A new accessible name is announced as a change.

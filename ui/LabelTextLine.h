@@ -14,11 +14,9 @@ class QLabel;
 class LabelTextLine final : public TextLine {
 public:
     explicit LabelTextLine(QLabel &label, QString spokenName = QStringLiteral("%1"));
-    void setText(std::string_view text) override;
+    void setText(const QString &text) override;
 
 private:
-    void showText(const QString &text);
-
     QLabel &label_;
     QString spokenName_;
 };

@@ -6,7 +6,8 @@
 #include "AboutWindow.h"
 #include "AssetFiles.h"
 #include "GameFonts.h"
-#include "PictureBox.h"
+#include "PictureButton.h"
+#include "ShowPicture.h"
 #include "SoundPlayer.h"
 #include "TransparentLabel.h"
 
@@ -72,9 +73,7 @@ MachineWindow::MachineWindow(std::unique_ptr<SoundPlayer> sound, FatalErrorRepor
     : FixedWindow(QStringLiteral("The Quorvels Slot Machine"), QStringLiteral(":/art/window-icon.png"),
                   QStringLiteral(":/art/main-background.png"), {499, 380}),
       pictures_(fatal),
-      reelBoxes_{makePicture("reel1", PictureBox::Kind::Picture, ReelStart, {31, 48}),
-                 makePicture("reel2", PictureBox::Kind::Picture, ReelStart, {99, 48}),
-                 makePicture("reel3", PictureBox::Kind::Picture, ReelStart, {168, 48})},
+      reelBoxes_{makeReel("reel1", {31, 48}), makeReel("reel2", {99, 48}), makeReel("reel3", {168, 48})},
       messageLabel_(makeLabel("message", {}, {24, 137, 217, 25}, GameFonts::sansSerif(12, true))),
       //: A caption over the credits, 193 px wide, 9.75 pt.
       youHaveCaption_(makeLabel("youHaveCaption", tr("You Have"), {37, 160, 193, 17},
@@ -94,14 +93,12 @@ MachineWindow::MachineWindow(std::unique_ptr<SoundPlayer> sound, FatalErrorRepor
                             GameFonts::sansSerif(9.75))),
       betChoices_{makeBetChoice(1, {136, 264, 41, 17}), makeBetChoice(2, {168, 264, 33, 17}),
                   makeBetChoice(3, {200, 264, 33, 17})},
-      pullButton_(makePicture("pullButton", PictureBox::Kind::Button, QStringLiteral(":/art/pull-start.png"),
-                              {32, 280})),
+      pullButton_(makeButton("pullButton", QStringLiteral(":/art/pull-start.png"), {32, 280})),
       // Made after PULL!, so it covers that picture's bottom edge.
       //: The check box that switches the sounds on and off: 89 px wide with its box, 9.75 pt.
       soundsBox_(onPanel(new QCheckBox(tr("Sounds"), this), "soundsBox", {41, 327, 89, 17},
                          GameFonts::sansSerif(9.75))),
-      aboutButton_(makePicture("aboutButton", PictureBox::Kind::Button, QStringLiteral(":/art/about-icon.png"),
-                               {464, 344})),
+      aboutButton_(makeButton("aboutButton", QStringLiteral(":/art/about-icon.png"), {464, 344})),
       // Spoken with the message line, so it stands where that line does.
       announcement_(new Announcement(this)),
       sound_(std::move(sound)),
@@ -126,6 +123,9 @@ MachineWindow::MachineWindow(std::unique_ptr<SoundPlayer> sound, FatalErrorRepor
     for (QAbstractButton *control :
          std::initializer_list<QAbstractButton *>{betChoices_[0], betChoices_[1], betChoices_[2], soundsBox_})
         control->setStyle(style);
+    // Every game starts from the machine's first state, with bet 1 chosen
+    // and the sounds on.
+    betChoices_[0]->setChecked(true);
     soundsBox_->setChecked(true);
     setTabOrder(betChoices_[0], betChoices_[1]);
     setTabOrder(betChoices_[1], betChoices_[2]);
@@ -142,10 +142,10 @@ MachineWindow::MachineWindow(std::unique_ptr<SoundPlayer> sound, FatalErrorRepor
     //: What a screen reader calls the icon that opens the About window.
     aboutButton_->setAccessibleName(tr("About The Quorvels Slot Machine"));
 
-    connect(pullButton_, &PictureBox::pressed, this, &MachineWindow::showPressedFace);
-    connect(pullButton_, &PictureBox::released, this, &MachineWindow::showReleasedFace);
-    connect(pullButton_, &PictureBox::clicked, this, [this] { spin_.pull(); });
-    connect(aboutButton_, &PictureBox::clicked, this, &MachineWindow::openAbout);
+    connect(pullButton_, &PictureButton::pressed, this, &MachineWindow::showPressedFace);
+    connect(pullButton_, &PictureButton::released, this, &MachineWindow::showReleasedFace);
+    connect(pullButton_, &PictureButton::clicked, this, [this] { spin_.pull(); });
+    connect(aboutButton_, &PictureButton::clicked, this, &MachineWindow::openAbout);
 
     // Enter is the window's own key, whichever control has the focus.
     installEventFilter(this);
@@ -154,17 +154,10 @@ MachineWindow::MachineWindow(std::unique_ptr<SoundPlayer> sound, FatalErrorRepor
             control->installEventFilter(this);
     }
 
-    startNewGame();
     spin_.windowOpened();
 }
 
 MachineWindow::~MachineWindow() = default;
-
-void MachineWindow::startNewGame()
-{
-    state_ = MachineState{};
-    betChoices_[0]->setChecked(true);
-}
 
 void MachineWindow::showPressedFace()
 {
@@ -179,7 +172,7 @@ void MachineWindow::showReleasedFace()
 void MachineWindow::showPullFace(std::string_view fileName)
 {
     if (const auto picture = pictures_.load(fileName, pullButton_->devicePixelRatioF()))
-        pullButton_->setPicture(*picture);
+        pullButton_->setPixmap(*picture);
 }
 
 void MachineWindow::openAbout()
@@ -218,9 +211,9 @@ void MachineWindow::paintEvent(QPaintEvent *event)
     painter.drawLine(40, 208, 224, 208);
     // Once the first frame is out, the player loads what its first sound
     // would otherwise wait for, on its own thread.
-    if (!soundPrepared_) {
-        soundPrepared_ = true;
-        QTimer::singleShot(0, this, [this] { sound_->prepare(); });
+    if (!soundPreloaded_) {
+        soundPreloaded_ = true;
+        QTimer::singleShot(0, this, [this] { sound_->preload(); });
     }
 }
 
@@ -235,14 +228,22 @@ QLabel *MachineWindow::makeLabel(const char *name, const QString &text, const QR
     return label;
 }
 
-PictureBox *MachineWindow::makePicture(const char *name, PictureBox::Kind kind, const QString &resource,
-                                       const QPoint &topLeft)
+QLabel *MachineWindow::makeReel(const char *name, const QPoint &topLeft)
 {
-    auto *picture = new PictureBox(kind, this);
-    picture->setObjectName(QString::fromLatin1(name));
-    picture->move(topLeft);
-    picture->setPicture(WindowArt(resource).at(devicePixelRatioF()));
-    return picture;
+    auto *reel = new QLabel(this);
+    reel->setObjectName(QString::fromLatin1(name));
+    reel->move(topLeft);
+    showPicture(*reel, WindowArt(ReelStart).at(devicePixelRatioF()));
+    return reel;
+}
+
+PictureButton *MachineWindow::makeButton(const char *name, const QString &resource, const QPoint &topLeft)
+{
+    auto *button = new PictureButton(this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->move(topLeft);
+    button->setPixmap(WindowArt(resource).at(devicePixelRatioF()));
+    return button;
 }
 
 QRadioButton *MachineWindow::makeBetChoice(int bet, const QRect &box)

@@ -6,7 +6,7 @@
 #include "LabelTextLine.h"
 #include "LocalTimeOfDayClock.h"
 #include "MachineState.h"
-#include "PictureBox.h"
+#include "PictureButton.h"
 #include "PictureLoader.h"
 #include "QtTimer.h"
 #include "ReelPictures.h"
@@ -42,14 +42,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void startNewGame();
     void showPressedFace();
     void showReleasedFace();
     void openAbout();
 
     QLabel *makeLabel(const char *name, const QString &text, const QRect &box, const QFont &font);
-    PictureBox *makePicture(const char *name, PictureBox::Kind kind, const QString &resource,
-                            const QPoint &topLeft);
+    QLabel *makeReel(const char *name, const QPoint &topLeft);
+    PictureButton *makeButton(const char *name, const QString &resource, const QPoint &topLeft);
     QRadioButton *makeBetChoice(int bet, const QRect &box);
     void showPullFace(std::string_view fileName);
 
@@ -57,7 +56,7 @@ private:
     PictureLoader pictures_;
 
     // The controls, in the order they stand from the back to the front.
-    std::array<PictureBox *, 3> reelBoxes_;
+    std::array<QLabel *, 3> reelBoxes_;
     QLabel *messageLabel_;
     QLabel *youHaveCaption_;
     QLabel *creditsLabel_;
@@ -67,9 +66,9 @@ private:
     QLabel *jackpotCreditsCaption_;
     QLabel *betCaption_;
     std::array<QRadioButton *, 3> betChoices_;
-    PictureBox *pullButton_;
+    PictureButton *pullButton_;
     QCheckBox *soundsBox_;
-    PictureBox *aboutButton_;
+    PictureButton *aboutButton_;
     Announcement *announcement_;
 
     std::unique_ptr<SoundPlayer> sound_;
@@ -85,5 +84,5 @@ private:
     QtTimer stopperTimer_;
     SpinControl spin_;
     QPointer<AboutWindow> aboutWindow_;
-    bool soundPrepared_ = false;
+    bool soundPreloaded_ = false;
 };

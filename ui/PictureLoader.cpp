@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImageReader>
+#include <QLoggingCategory>
 
 #include <algorithm>
 #include <cerrno>
@@ -19,6 +20,9 @@
 #include <unistd.h>
 
 namespace {
+
+// QT_LOGGING_RULES="quorvels.pictures.warning=false" silences them.
+Q_LOGGING_CATEGORY(pictureCategory, "quorvels.pictures")
 
 // The most a picture may take decoded, and so the most its file may hold
 // (a GIF's pixels are smaller packed than decoded). The largest picture
@@ -167,7 +171,8 @@ void PictureLoader::warnOnce(const QString &sharperName, const QString &problem)
     if (warned_.contains(sharperName))
         return;
     warned_.insert(sharperName);
-    qWarning("The picture \"%s\" for screens of twice the density could not be loaded from the folder %s: %s. "
-             "The game shows the ordinary picture in its place.",
-             qPrintable(sharperName), qPrintable(folder()), qPrintable(problem));
+    qCWarning(pictureCategory,
+              "The picture \"%s\" for screens of twice the density could not be loaded from the folder %s: %s. "
+              "The game shows the ordinary picture in its place.",
+              qPrintable(sharperName), qPrintable(folder()), qPrintable(problem));
 }

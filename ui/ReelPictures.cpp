@@ -3,15 +3,16 @@
 #include "ReelPictures.h"
 
 #include "AssetFiles.h"
-#include "PictureBox.h"
 #include "PictureLoader.h"
+#include "ShowPicture.h"
 #include "SymbolNames.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 
 namespace {
 
-void nameReel(PictureBox &box, int reel, const QString &what)
+void nameReel(QLabel &box, int reel, const QString &what)
 {
     //: What a screen reader calls a reel: %1 is 1, 2 or 3, %2 the creature's name or "spinning".
     box.setAccessibleName(QCoreApplication::translate("ReelPictures", "Reel %1: %2").arg(reel).arg(what));
@@ -25,7 +26,7 @@ QString creatureName(SymbolCode creature)
 
 } // namespace
 
-ReelPictures::ReelPictures(std::array<PictureBox *, 3> reels, const PictureLoader &loader)
+ReelPictures::ReelPictures(std::array<QLabel *, 3> reels, const PictureLoader &loader)
     : reels_{Reel{reels[0]}, Reel{reels[1]}, Reel{reels[2]}}, loader_(loader)
 {
     // The reels start out showing Gruno, the jackpot creature.
@@ -42,7 +43,7 @@ bool ReelPictures::show(const Reel &reel, SymbolCode creature) const
 {
     const auto picture = loader_.load(AssetFiles::pictureOf(creature), reel.box->devicePixelRatioF());
     if (picture)
-        reel.box->setPicture(*picture);
+        showPicture(*reel.box, *picture);
     return picture.has_value();
 }
 

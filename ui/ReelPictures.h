@@ -6,7 +6,7 @@
 
 #include <array>
 
-class PictureBox;
+class QLabel;
 class PictureLoader;
 
 // The three reels of the window, each picture read from its file when shown.
@@ -15,13 +15,13 @@ class PictureLoader;
 // the picture.
 class ReelPictures final : public ReelFaces {
 public:
-    ReelPictures(std::array<PictureBox *, 3> reels, const PictureLoader &loader);
+    ReelPictures(std::array<QLabel *, 3> reels, const PictureLoader &loader);
     void showTurning(int reel, SymbolCode creature) override;
     void showStopped(int reel, SymbolCode creature) override;
 
 private:
     struct Reel {
-        PictureBox *box;
+        QLabel *box;
         bool turning = false;
     };
 

@@ -2,9 +2,16 @@
 
 #include "SoundLog.h"
 
-#include <QtGlobal>
+#include <QLoggingCategory>
+
+namespace {
+
+// QT_LOGGING_RULES="quorvels.sound.warning=false" silences them.
+Q_LOGGING_CATEGORY(soundCategory, "quorvels.sound")
+
+} // namespace
 
 void logSoundWarning(const std::string &message)
 {
-    qWarning("%s", message.c_str());
+    qCWarning(soundCategory, "%s", message.c_str());
 }

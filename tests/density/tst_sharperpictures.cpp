@@ -3,7 +3,6 @@
 #include "AssetFiles.h"
 #include "AssetFolder.h"
 #include "Damage.h"
-#include "PictureBox.h"
 #include "PictureLoader.h"
 #include "ProcessMemory.h"
 #include "RecordingFatalErrors.h"
@@ -12,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -141,12 +141,12 @@ void SharperPicturesTest::denseScreensShowTheSharperPicture()
 // A reel keeps its place and size in the window whichever picture it shows.
 void SharperPicturesTest::reelsShowTheSharperPictureAtTheirOwnSize()
 {
-    std::array<std::unique_ptr<PictureBox>, 3> boxes;
+    std::array<std::unique_ptr<QLabel>, 3> boxes;
     for (auto &box : boxes)
-        box = std::make_unique<PictureBox>(PictureBox::Kind::Picture);
+        box = std::make_unique<QLabel>();
     const PictureLoader loader(fatal_);
     ReelPictures reels({boxes[0].get(), boxes[1].get(), boxes[2].get()}, loader);
-    PictureBox &middle = *boxes[1];
+    QLabel &middle = *boxes[1];
     middle.move(99, 48);
     QCOMPARE(middle.devicePixelRatioF(), 2.0); // the test runs at QT_SCALE_FACTOR=2
 

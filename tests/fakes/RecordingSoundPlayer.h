@@ -8,12 +8,12 @@
 #include <string>
 
 // Logs every mute change and every sound, marking sounds started while
-// muted, and counts the requests to prepare apart from them, where a test
+// muted, and counts the requests to preload apart from them, where a test
 // asks for that count.
 class RecordingSoundPlayer final : public SoundPlayer {
 public:
-    explicit RecordingSoundPlayer(EventLog &log) : RecordingSoundPlayer(log, ownPrepares_) {}
-    RecordingSoundPlayer(EventLog &log, int &prepares) : log_(log), prepares_(prepares) {}
+    explicit RecordingSoundPlayer(EventLog &log) : RecordingSoundPlayer(log, ownPreloads_) {}
+    RecordingSoundPlayer(EventLog &log, int &preloads) : log_(log), preloads_(preloads) {}
 
     void setMute(bool muted) override
     {
@@ -26,11 +26,11 @@ public:
         log_.add(std::string(muted_ ? "silent " : "play ") + std::string(fileName));
     }
 
-    void prepare() override { ++prepares_; }
+    void preload() override { ++preloads_; }
 
 private:
     EventLog &log_;
-    int ownPrepares_ = 0;
-    int &prepares_;
+    int ownPreloads_ = 0;
+    int &preloads_;
     bool muted_ = false;
 };

@@ -12,9 +12,9 @@ class RecordingTextLine final : public TextLine {
 public:
     RecordingTextLine(std::string name, EventLog &log) : name_(std::move(name)), log_(log) {}
 
-    void setText(std::string_view newText) override
+    void setText(const QString &newText) override
     {
-        text = std::string(newText);
+        text = newText.toStdString();
         log_.add(name_ + " " + text);
     }
 

@@ -5,15 +5,17 @@
 #include "Damage.h"
 #include "EventLog.h"
 #include "MachineWindow.h"
-#include "PictureBox.h"
+#include "PictureButton.h"
 #include "PictureLoader.h"
 #include "ProcessMemory.h"
 #include "RecordingFatalErrors.h"
 #include "RecordingSoundPlayer.h"
 #include "ReelPictures.h"
+#include "ShowPicture.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QTest>
 
 #include <memory>
@@ -57,9 +59,11 @@ namespace {
 // reader that set out to hold a claimed 8192 x 8192 picture would map 256 MiB.
 constexpr qint64 MemoryGrowthLimitKb = 32 * 1024;
 
-QImage imageOf(const PictureBox &box)
+// What a reel or PULL! shows.
+template<typename Picture>
+QImage imageOf(const Picture &shown)
 {
-    return box.pixmap().toImage();
+    return shown.pixmap().toImage();
 }
 
 // The creature whose picture the file is.
@@ -214,14 +218,14 @@ void DamagedPicturesTest::fileReplacedBetweenFramesShowsAtTheNext()
 // The middle reel, as the stop would show the picture.
 void DamagedPicturesTest::showOnAReel(const QString &file, Shown &shown)
 {
-    std::array<std::unique_ptr<PictureBox>, 3> boxes;
+    std::array<std::unique_ptr<QLabel>, 3> boxes;
     for (auto &box : boxes) {
-        box = std::make_unique<PictureBox>(PictureBox::Kind::Picture);
-        box->setPicture(QPixmap(QStringLiteral(":/art/reel-start.png")));
+        box = std::make_unique<QLabel>();
+        showPicture(*box, QPixmap(QStringLiteral(":/art/reel-start.png")));
     }
     PictureLoader loader(fatal_);
     ReelPictures reels({boxes[0].get(), boxes[1].get(), boxes[2].get()}, loader);
-    PictureBox &middle = *boxes[1];
+    QLabel &middle = *boxes[1];
     const QString nameBefore = middle.accessibleName();
 
     shown.before = imageOf(middle);
@@ -242,7 +246,7 @@ void DamagedPicturesTest::showOnPull(const QString &file, Shown &shown)
     EventLog sounds;
     auto *window = new MachineWindow(std::make_unique<RecordingSoundPlayer>(sounds), fatal_);
     window->show();
-    auto *pull = window->findChild<PictureBox *>(QStringLiteral("pullButton"));
+    auto *pull = window->findChild<PictureButton *>(QStringLiteral("pullButton"));
     const bool onRelease = file == QLatin1String(AssetFiles::PullReleased.data());
 
     QVERIFY(QTest::qWaitForWindowExposed(window));

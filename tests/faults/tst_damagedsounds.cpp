@@ -7,7 +7,7 @@
 #include "GameSound.h"
 #include "MachineState.h"
 #include "MachineWindow.h"
-#include "PictureBox.h"
+#include "PictureButton.h"
 #include "Recording.h"
 #include "RecordingFatalErrors.h"
 #include "SinkRecorder.h"
@@ -260,7 +260,7 @@ void DamagedSoundsTest::brokenWinSoundIsLeftOutOfEveryWin()
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    auto *pull = window->findChild<PictureBox *>(QStringLiteral("pullButton"));
+    auto *pull = window->findChild<PictureButton *>(QStringLiteral("pullButton"));
     QVERIFY(pull);
     QTRY_VERIFY(!window->findChild<QTimer *>(QStringLiteral("stopperTimer"))->isActive());
 
@@ -271,7 +271,7 @@ void DamagedSoundsTest::brokenWinSoundIsLeftOutOfEveryWin()
     std::optional<int> firstPullAt;
     while ((winsAt.size() < WinsWanted || !firstLossAt) && spins < MostSpinsForTheWins) {
         const int pulledAt = sink_->recordedMs();
-        pull->press();
+        pull->click();
         if (!firstPullAt) {
             firstPullAt = pulledAt; // heard out, to show the spin sound still plays
             QTest::qWait(HeardToMs + 50);

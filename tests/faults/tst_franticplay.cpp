@@ -3,7 +3,7 @@
 #include "AssetFolder.h"
 #include "EventLog.h"
 #include "MachineWindow.h"
-#include "PictureBox.h"
+#include "PictureButton.h"
 #include "RecordingFatalErrors.h"
 #include "RecordingSoundPlayer.h"
 #include "SymbolNames.h"
@@ -50,7 +50,7 @@ private:
     RecordingFatalErrors fatal_;
     EventLog sounds_;
     QPointer<MachineWindow> window_;
-    PictureBox *pull_ = nullptr;
+    PictureButton *pull_ = nullptr;
     int clicks_ = 0;
     int spinsStarted_ = 0;
     QList<Result> results_;
@@ -94,7 +94,7 @@ void FranticPlayTest::init()
     QVERIFY(QTest::qWaitForWindowExposed(window_));
     QTRY_VERIFY(idle()); // the quiet start is over
 
-    pull_ = window_->findChild<PictureBox *>(QStringLiteral("pullButton"));
+    pull_ = window_->findChild<PictureButton *>(QStringLiteral("pullButton"));
     QVERIFY(pull_);
     pull_->installEventFilter(this);
     // Connected after the window's own handler, so this sees what it showed.
@@ -141,7 +141,7 @@ QList<QImage> FranticPlayTest::reelPictures() const
 {
     QList<QImage> pictures;
     for (const char *name : {"reel1", "reel2", "reel3"})
-        pictures << window_->findChild<PictureBox *>(QString::fromLatin1(name))->pixmap().toImage();
+        pictures << window_->findChild<QLabel *>(QString::fromLatin1(name))->pixmap().toImage();
     return pictures;
 }
 
@@ -196,7 +196,7 @@ void FranticPlayTest::fiftyClicksInTwoSecondsEndInOneResultPerSpin()
     const SymbolCode reels[]{machine.reels[0].symbol, machine.reels[1].symbol, machine.reels[2].symbol};
     for (int reel = 1; reel <= 3; ++reel) {
         const std::string_view creature = nameOf(reels[reel - 1]);
-        QCOMPARE(window_->findChild<PictureBox *>(QStringLiteral("reel%1").arg(reel))->accessibleName(),
+        QCOMPARE(window_->findChild<QLabel *>(QStringLiteral("reel%1").arg(reel))->accessibleName(),
                  QStringLiteral("Reel %1: %2").arg(reel).arg(QString::fromLatin1(creature)));
     }
 }

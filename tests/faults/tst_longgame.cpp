@@ -3,7 +3,7 @@
 #include "AssetFolder.h"
 #include "EventLog.h"
 #include "MachineWindow.h"
-#include "PictureBox.h"
+#include "PictureButton.h"
 #include "ProcessMemory.h"
 #include "RecordingFatalErrors.h"
 #include "RecordingSoundPlayer.h"
@@ -87,7 +87,7 @@ void LongGameTest::tick(const char *timerName)
 // the stop and the stopper's two ticks; then the window paints.
 void LongGameTest::spin()
 {
-    window_->findChild<PictureBox *>(QStringLiteral("pullButton"))->press();
+    window_->findChild<PictureButton *>(QStringLiteral("pullButton"))->click();
     for (int frame = 0; frame < FramesPerSpin; ++frame)
         tick("animationTimer");
     tick("stopTimer");

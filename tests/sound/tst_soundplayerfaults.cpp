@@ -157,7 +157,7 @@ bool handOver(BackgroundSoundPlayer &player, const VirtualTime &time, const Scri
     player.play(ToneName);
     if (!waitUntil([&] { return time.reads() > reads; }))
         return false;
-    player.prepare();
+    player.preload();
     return waitUntil([&] { return seen.seen().preloads > preloads; });
 }
 
@@ -197,22 +197,22 @@ void SoundPlayerFaultsTest::preparingLoadsOnThePlayersThreadAndOpensNoStream()
     const auto seen = std::make_shared<ScriptedOutput::Log>();
     BackgroundSoundPlayer player(std::make_unique<ScriptedOutput>(script, seen), logSoundWarning);
 
-    const qint64 stall = longestStall([&] { player.prepare(); }, 300);
+    const qint64 stall = longestStall([&] { player.preload(); }, 300);
     QVERIFY2(stall < NoStallMs, qPrintable(QString("the event loop stood still for %1 ms").arg(stall)));
     QTRY_COMPARE_WITH_TIMEOUT(seen->seen().preloads, 1, StreamWithinMs);
-    const ScriptedOutput::Seen prepared = seen->seen();
-    QCOMPARE(prepared.preloads, 1);
-    QVERIFY(prepared.preloadThread != std::thread::id());
-    QVERIFY(prepared.preloadThread != std::this_thread::get_id());
-    QCOMPARE(prepared.openTries, 0);
-    QCOMPARE(prepared.writes, 0);
-    QVERIFY(!prepared.open);
+    const ScriptedOutput::Seen preloaded = seen->seen();
+    QCOMPARE(preloaded.preloads, 1);
+    QVERIFY(preloaded.preloadThread != std::thread::id());
+    QVERIFY(preloaded.preloadThread != std::this_thread::get_id());
+    QCOMPARE(preloaded.openTries, 0);
+    QCOMPARE(preloaded.writes, 0);
+    QVERIFY(!preloaded.open);
 
     if (deviceMissing)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^No audio device"));
     player.play(ToneName);
     QTRY_COMPARE_WITH_TIMEOUT(seen->seen().openTries, 1, StreamWithinMs);
-    QCOMPARE(seen->seen().openThread, prepared.preloadThread);
+    QCOMPARE(seen->seen().openThread, preloaded.preloadThread);
     if (!deviceMissing)
         QTRY_VERIFY_WITH_TIMEOUT(seen->seen().samples.size() >= std::size_t(ToneSamples), StreamWithinMs);
     QCOMPARE(seen->seen().preloads, 1);

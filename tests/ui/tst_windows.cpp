@@ -4,7 +4,7 @@
 #include "EventLog.h"
 #include "MachineWindow.h"
 #include "AboutWindow.h"
-#include "PictureBox.h"
+#include "PictureButton.h"
 #include "RecordingFatalErrors.h"
 #include "RecordingSoundPlayer.h"
 #include "SymbolNames.h"
@@ -26,9 +26,9 @@
 
 namespace {
 
-QImage imageOf(const QWidget *picture)
+QImage imageOf(const PictureButton *button)
 {
-    return qobject_cast<const QLabel *>(picture)->pixmap().toImage();
+    return button->pixmap().toImage();
 }
 
 QImage assetImage(const QString &name)
@@ -70,7 +70,7 @@ private Q_SLOTS:
     void controlsStandWhereTheyBelong_data();
     void controlsStandWhereTheyBelong();
     void startsReadyForTheFirstPull();
-    void soundIsPreparedOnceTheFirstFrameIsOut();
+    void soundIsPreloadedOnceTheFirstFrameIsOut();
     void bothWindowsOpenCentredOnTheScreen();
     void tabGoesFromTheBetToSoundsPullAndAbout();
     void pullFacesAreReadAtEveryPressAndRelease();
@@ -97,7 +97,7 @@ private Q_SLOTS:
 private:
     std::unique_ptr<QTemporaryDir> folder_;
     EventLog sounds_;
-    int soundPrepares_ = 0;
+    int soundPreloads_ = 0;
     RecordingFatalErrors fatal_;
     QPointer<MachineWindow> window_;
 };
@@ -112,9 +112,9 @@ void WindowsTest::init()
         QVERIFY(QFile::copy(assets.filePath(name), folder_->filePath(name)));
     QVERIFY(QDir::setCurrent(folder_->path()));
     sounds_ = {};
-    soundPrepares_ = 0;
+    soundPreloads_ = 0;
     fatal_.messages.clear();
-    window_ = new MachineWindow(std::make_unique<RecordingSoundPlayer>(sounds_, soundPrepares_), fatal_);
+    window_ = new MachineWindow(std::make_unique<RecordingSoundPlayer>(sounds_, soundPreloads_), fatal_);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_));
 }
@@ -153,7 +153,7 @@ void WindowsTest::neitherWindowStaysMaximized()
     QFETCH(bool, about);
     QWidget *window = window_;
     if (about) {
-        QTest::mouseClick(window_->findChild<PictureBox *>(QStringLiteral("aboutButton")), Qt::LeftButton);
+        QTest::mouseClick(window_->findChild<PictureButton *>(QStringLiteral("aboutButton")), Qt::LeftButton);
         window = aboutWindows().front();
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }
@@ -207,8 +207,12 @@ void WindowsTest::controlsStandWhereTheyBelong()
     auto *control = window_->findChild<QWidget *>(name);
     QVERIFY(control);
     QCOMPARE(control->geometry(), box);
-    if (auto *picture = qobject_cast<PictureBox *>(control)) {
-        QCOMPARE(picture->pixmap().size(), box.size());
+    if (auto *button = qobject_cast<PictureButton *>(control)) {
+        QCOMPARE(button->pixmap().size(), box.size());
+        return;
+    }
+    if (auto *reel = qobject_cast<QLabel *>(control); reel && !reel->pixmap().isNull()) {
+        QCOMPARE(reel->pixmap().size(), box.size());
         return;
     }
     QCOMPARE(control->font().pixelSize(), pixelSize);
@@ -250,24 +254,24 @@ void WindowsTest::startsReadyForTheFirstPull()
 
 // The player loads ahead what its first sound needs, but never before the
 // window has shown itself, and only once.
-void WindowsTest::soundIsPreparedOnceTheFirstFrameIsOut()
+void WindowsTest::soundIsPreloadedOnceTheFirstFrameIsOut()
 {
     EventLog sounds;
-    int prepares = 0;
-    MachineWindow hidden(std::make_unique<RecordingSoundPlayer>(sounds, prepares), fatal_);
+    int preloads = 0;
+    MachineWindow hidden(std::make_unique<RecordingSoundPlayer>(sounds, preloads), fatal_);
     QTest::qWait(200);
-    QCOMPARE(prepares, 0);
+    QCOMPARE(preloads, 0);
     hidden.show();
     QVERIFY(QTest::qWaitForWindowExposed(&hidden));
-    QTRY_COMPARE(prepares, 1);
+    QTRY_COMPARE(preloads, 1);
     hidden.repaint();
     hidden.hide();
     hidden.show();
     QVERIFY(QTest::qWaitForWindowExposed(&hidden));
     QTest::qWait(200);
-    QCOMPARE(prepares, 1);
+    QCOMPARE(preloads, 1);
     QVERIFY(sounds.entries.empty());
-    QCOMPARE(soundPrepares_, 1);
+    QCOMPARE(soundPreloads_, 1);
 }
 
 void WindowsTest::bothWindowsOpenCentredOnTheScreen()
@@ -282,7 +286,7 @@ void WindowsTest::bothWindowsOpenCentredOnTheScreen()
 
     // The About window too, though the main window stands elsewhere by now.
     window_->move(10, 20);
-    QTest::mouseClick(window_->findChild<PictureBox *>(QStringLiteral("aboutButton")), Qt::LeftButton);
+    QTest::mouseClick(window_->findChild<PictureButton *>(QStringLiteral("aboutButton")), Qt::LeftButton);
     QVERIFY(centred(aboutWindows().front()));
 }
 
@@ -306,7 +310,7 @@ void WindowsTest::tabGoesFromTheBetToSoundsPullAndAbout()
 // whichever mouse button is used.
 void WindowsTest::pullFacesAreReadAtEveryPressAndRelease()
 {
-    auto *pull = window_->findChild<PictureBox *>(QStringLiteral("pullButton"));
+    auto *pull = window_->findChild<PictureButton *>(QStringLiteral("pullButton"));
     QTest::mousePress(pull, Qt::RightButton);
     QCOMPARE(imageOf(pull), assetImage(QStringLiteral("pulloff.gif")));
     QTest::mouseRelease(pull, Qt::RightButton);
@@ -325,7 +329,7 @@ void WindowsTest::pullFacesAreReadAtEveryPressAndRelease()
 
 void WindowsTest::missingPullFaceIsReportedWithItsFolder()
 {
-    auto *pull = window_->findChild<PictureBox *>(QStringLiteral("pullButton"));
+    auto *pull = window_->findChild<PictureButton *>(QStringLiteral("pullButton"));
     const QImage before = imageOf(pull);
     QVERIFY(QFile::remove(QStringLiteral("pulloff.gif")));
     QTest::mousePress(pull, Qt::LeftButton);
@@ -337,7 +341,7 @@ void WindowsTest::missingPullFaceIsReportedWithItsFolder()
 
 void WindowsTest::aClickOnPullSpinsAndScores()
 {
-    auto *pull = window_->findChild<PictureBox *>(QStringLiteral("pullButton"));
+    auto *pull = window_->findChild<PictureButton *>(QStringLiteral("pullButton"));
     auto *message = window_->findChild<QLabel *>(QStringLiteral("message"));
     window_->findChild<QRadioButton *>(QStringLiteral("bet3"))->click();
     QTest::mouseClick(pull, Qt::LeftButton);
@@ -369,7 +373,7 @@ void WindowsTest::aKeyPullsAsTheMouseDoes()
 {
     QFETCH(QString, focus);
     QFETCH(int, key);
-    auto *pull = window_->findChild<PictureBox *>(QStringLiteral("pullButton"));
+    auto *pull = window_->findChild<PictureButton *>(QStringLiteral("pullButton"));
     auto *focused = window_->findChild<QWidget *>(focus);
     focused->setFocus();
 
@@ -397,7 +401,7 @@ void WindowsTest::aHeldKeyPullsOnceWhenItComesUp()
 {
     QFETCH(int, key);
     QFETCH(QString, text);
-    auto *pull = window_->findChild<PictureBox *>(QStringLiteral("pullButton"));
+    auto *pull = window_->findChild<PictureButton *>(QStringLiteral("pullButton"));
     pull->setFocus();
     const QImage pressedFace = assetImage(QStringLiteral("pulloff.gif"));
 
@@ -432,7 +436,7 @@ void WindowsTest::aPressPullsOnlyIfReleasedOverPull()
 {
     QFETCH(QPoint, releasedAt);
     QFETCH(bool, pulls);
-    auto *pull = window_->findChild<PictureBox *>(QStringLiteral("pullButton"));
+    auto *pull = window_->findChild<PictureButton *>(QStringLiteral("pullButton"));
     QTest::mousePress(pull, Qt::LeftButton);
     QCOMPARE(imageOf(pull), assetImage(QStringLiteral("pulloff.gif")));
     QTest::mouseRelease(pull, Qt::LeftButton, {}, releasedAt);
@@ -451,7 +455,7 @@ void WindowsTest::aPressPullsOnlyIfReleasedOverPull()
 // is gone, and the window and its sound player gone with it.
 void WindowsTest::closingTheWindowInTheMiddleOfASpinEndsIt()
 {
-    QTest::mouseClick(window_->findChild<PictureBox *>(QStringLiteral("pullButton")), Qt::LeftButton);
+    QTest::mouseClick(window_->findChild<PictureButton *>(QStringLiteral("pullButton")), Qt::LeftButton);
     QTest::qWait(300); // well into the spin, its stop 1.2 s away
     const QList<QTimer *> timers = window_->findChildren<QTimer *>();
     QVERIFY(window_->findChild<QTimer *>(QStringLiteral("animationTimer"))->isActive());
@@ -481,7 +485,7 @@ void WindowsTest::theOtherKeysKeepTheirJobs()
     QCOMPARE(sounds_.timesOf("silent spin.wav").size(), 1u);
 
     // On the About icon, Enter opens the About window instead of pulling.
-    auto *icon = window_->findChild<PictureBox *>(QStringLiteral("aboutButton"));
+    auto *icon = window_->findChild<PictureButton *>(QStringLiteral("aboutButton"));
     icon->setFocus();
     QTest::keyClick(icon, Qt::Key_Return);
     QCOMPARE(aboutWindows().size(), 1);
@@ -506,7 +510,7 @@ void WindowsTest::buttonsShowAFocusRingOverTheirPicture()
 {
     QFETCH(QString, name);
     QFETCH(qreal, ratio);
-    auto *button = window_->findChild<PictureBox *>(name);
+    auto *button = window_->findChild<PictureButton *>(name);
     const auto look = [&] {
         QImage image(button->size() * ratio, QImage::Format_RGB32);
         image.setDevicePixelRatio(ratio);
@@ -556,8 +560,9 @@ void WindowsTest::screenReadersLearnWhatTheMachineShows()
     QCOMPARE(pull->text(QAccessible::Name), "Pull");
     QVERIFY(pull->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
 
+    // Qt's press action is an animated click: down, and up a moment later.
     pull->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(window_->findChild<QLabel *>(QStringLiteral("message"))->text(), "Spinning");
+    QTRY_COMPARE(window_->findChild<QLabel *>(QStringLiteral("message"))->text(), "Spinning");
     // While they turn, the reels say so rather than name every passing creature.
     QTRY_COMPARE(accessible("reel1")->text(QAccessible::Name), "Reel 1: spinning");
     QCOMPARE(accessible("reel3")->text(QAccessible::Name), "Reel 3: spinning");
@@ -592,7 +597,7 @@ void WindowsTest::eachResultIsAnnouncedOnceWithoutChangingTheWindow()
     sounds->setFocus();
 
     for (int spin = 1; spin <= 2; ++spin) {
-        QTest::mouseClick(window_->findChild<PictureBox *>(QStringLiteral("pullButton")), Qt::LeftButton);
+        QTest::mouseClick(window_->findChild<PictureButton *>(QStringLiteral("pullButton")), Qt::LeftButton);
         QCOMPARE(counter.shows, spin - 1);
         QTRY_COMPARE_WITH_TIMEOUT(window_->machine().jackpot, 50 + 10 * spin, 10000);
         QCOMPARE(counter.shows, spin);
@@ -613,7 +618,7 @@ void WindowsTest::eachResultIsAnnouncedOnceWithoutChangingTheWindow()
 
 void WindowsTest::aboutIconOpensOneAboutWindow()
 {
-    auto *icon = window_->findChild<PictureBox *>(QStringLiteral("aboutButton"));
+    auto *icon = window_->findChild<PictureButton *>(QStringLiteral("aboutButton"));
     QTest::mouseClick(icon, Qt::LeftButton);
     QTest::mouseClick(icon, Qt::LeftButton);
     const auto windows = aboutWindows();
@@ -644,7 +649,7 @@ void WindowsTest::aboutWindowShowsCreditsAndOdds()
     QCOMPARE(lines[8], "   Two Grunos 1:75");
     QCOMPARE(lines[9], "Good Luck!");
 
-    QTest::mouseClick(window_->findChild<PictureBox *>(QStringLiteral("aboutButton")), Qt::LeftButton);
+    QTest::mouseClick(window_->findChild<PictureButton *>(QStringLiteral("aboutButton")), Qt::LeftButton);
     AboutWindow *about = aboutWindows().front();
     auto *text = about->findChild<QPlainTextEdit *>(QStringLiteral("aboutText"));
     QCOMPARE(text->geometry(), QRect(16, 48, 265, 129));
@@ -661,7 +666,7 @@ void WindowsTest::aboutWindowShowsCreditsAndOdds()
 
 void WindowsTest::aboutTextFitsWithoutScrollBars()
 {
-    QTest::mouseClick(window_->findChild<PictureBox *>(QStringLiteral("aboutButton")), Qt::LeftButton);
+    QTest::mouseClick(window_->findChild<PictureButton *>(QStringLiteral("aboutButton")), Qt::LeftButton);
     AboutWindow *about = aboutWindows().front();
     QVERIFY(QTest::qWaitForWindowExposed(about));
     auto *text = about->findChild<QPlainTextEdit *>(QStringLiteral("aboutText"));
@@ -678,7 +683,7 @@ void WindowsTest::aboutTextFitsWithoutScrollBars()
 // The keys go where a player's keys would: to the focused Okay button.
 void WindowsTest::okayClosesTheAboutWindowButEnterAndEscapeDoNot()
 {
-    auto *icon = window_->findChild<PictureBox *>(QStringLiteral("aboutButton"));
+    auto *icon = window_->findChild<PictureButton *>(QStringLiteral("aboutButton"));
     QTest::mouseClick(icon, Qt::LeftButton);
     QPointer<AboutWindow> about = aboutWindows().front();
     auto *okay = about->findChild<QPushButton *>(QStringLiteral("okayButton"));
@@ -706,7 +711,7 @@ void WindowsTest::okayClosesTheAboutWindowButEnterAndEscapeDoNot()
 
 void WindowsTest::aboutWindowOutlivesTheMainWindow()
 {
-    QTest::mouseClick(window_->findChild<PictureBox *>(QStringLiteral("aboutButton")), Qt::LeftButton);
+    QTest::mouseClick(window_->findChild<PictureButton *>(QStringLiteral("aboutButton")), Qt::LeftButton);
     QPointer<AboutWindow> about = aboutWindows().front();
     window_->close();
     QTRY_VERIFY(!window_);
