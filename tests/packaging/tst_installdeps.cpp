@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 #include <unistd.h>
 
 // What scripts/install-deps.sh installs on four made-up Debian machines: a
@@ -110,6 +112,17 @@ QString installedRecords(const QStringList &packages)
     records.remove(listOnly);
     records.replace(name, QStringLiteral("\\1Status: install ok installed\n"));
     return records;
+}
+
+// Whether one line of a program's complaints names every one of some packages.
+bool oneLineNamesAll(const QString &errors, const QStringList &packages)
+{
+    const QStringList lines = errors.split(QLatin1Char('\n'));
+    return std::any_of(lines.cbegin(), lines.cend(), [&](const QString &line) {
+        return std::all_of(packages.cbegin(), packages.cend(), [&](const QString &package) {
+            return line.contains(QRegularExpression(QStringLiteral("(^|\\s)%1(\\s|;|$)").arg(package)));
+        });
+    });
 }
 
 // A package database as it would be after a simulated apt-get run.
@@ -232,9 +245,10 @@ void InstallDepsTest::installsWhatIsMissingAndRemovesNothing()
     const ProgramRun run = ProgramRun::of(command.first(), command.mid(1) + arguments,
                                           scratch_.path(), environment);
     QVERIFY2(run.succeeded() == lacking.isEmpty(), qPrintable(run.report()));
-    for (const QString &package : lacking)
-        QVERIFY2(run.errors.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(package))),
-                 qPrintable(package + QLatin1Char('\n') + run.report()));
+    // All that the release lacks, named in one line before apt-get is asked
+    // for anything (whose own complaints name one package a line).
+    if (!lacking.isEmpty())
+        QVERIFY2(oneLineNamesAll(run.errors, lacking), qPrintable(run.report()));
 
     const QStringList installed = simulated(run.output, "Inst");
     for (const QString &package : installs)
