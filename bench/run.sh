@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Measures the game's start-up, idle and spin on a private X server (:71,
-# or QUORVELS_BENCH_DISPLAY's number where that one is taken) and a private
-# PulseAudio server, stopping both afterwards:
+# Measures the game's start-up, idle and spin on a private X server
+# and a private PulseAudio server, stopping both afterwards:
 #   bench/run.sh BUILD_DIR [--rounds N] [--games N] [--spins N]
 # The game is measured beside a bare Qt window, beside the floor window (its
 # own window without sound) and, for a spin, beside the floor spin (the
@@ -13,19 +12,18 @@ shift
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 support=$source_dir/tests/support
 state=$build/bench-servers
-display=${QUORVELS_BENCH_DISPLAY:-71}
 
 # Other work on the machine shifts the figures less when everything taking
 # part, servers included, runs ahead of it.
 renice -n -10 $$ >/dev/null 2>&1 || true
 
-"$support/start-xvfb.sh" "$display" "$state/xvfb" >/dev/null
+"$support/start-xvfb.sh" "$state/xvfb" >/dev/null
 trap '"$support/stop-xvfb.sh" "$state/xvfb"' EXIT
 "$support/start-pulseaudio.sh" "$state/pulse" >/dev/null
 trap '"$support/stop-pulseaudio.sh" "$state/pulse"; "$support/stop-xvfb.sh" "$state/xvfb"' EXIT
 
 : >"$state/programs.log"
-DISPLAY=":$display" QT_QPA_PLATFORM=xcb PULSE_SERVER="unix:$state/pulse/native" \
+"$support/on-display.sh" "$state/xvfb" env QT_QPA_PLATFORM=xcb PULSE_SERVER="unix:$state/pulse/native" \
     "$build/bench/quorvels_bench" \
     --game "$build/ui/quorvels" \
     --bare-window "$build/bench/bench_bare_window" \

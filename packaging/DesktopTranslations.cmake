@@ -1,10 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The desktop entry and the metainfo in the player's language. Their
-# translations are gettext catalogues in po/, one for each language that
-# po/LINGUAS names; the build merges them into copies of the two files with
-# msgfmt and never writes into the source tree. The program's own texts are
-# Qt's .ts files in translations/, which the program carries built in.
+# translations are gettext catalogues in po/, one for each of the game's
+# languages (QUORVELS_LANGUAGES, the .ts files in translations/, which the
+# program carries built in); the build merges them into copies of the two
+# files with msgfmt and never writes into the source tree. A language with no
+# catalogue yet is merged as English, which the install tests call
+# untranslated.
 #
 # For the translators, `cmake --build build --target update_desktop_translations`
 # extracts the English texts of both files into po/quorvels.pot and merges
@@ -14,14 +16,23 @@ find_program(QUORVELS_XGETTEXT xgettext)
 find_program(QUORVELS_MSGMERGE msgmerge)
 
 set(QUORVELS_PO_DIR ${CMAKE_CURRENT_LIST_DIR}/po)
-# A language added to or dropped from LINGUAS changes what the build merges.
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${QUORVELS_PO_DIR}/LINGUAS)
-file(STRINGS ${QUORVELS_PO_DIR}/LINGUAS linguas_lines REGEX "^[^#]")
-string(REGEX MATCHALL "[^ \t;]+" QUORVELS_LANGUAGES "${linguas_lines}")
+# msgfmt reads the languages from a LINGUAS file beside the catalogues: a
+# folder of the build's own has both, the catalogues as links into po/.
+set(QUORVELS_MERGED_PO_DIR ${CMAKE_CURRENT_BINARY_DIR}/po)
+file(GLOB catalogues CONFIGURE_DEPENDS ${QUORVELS_PO_DIR}/*.po)
+file(REMOVE_RECURSE ${QUORVELS_MERGED_PO_DIR})
+file(MAKE_DIRECTORY ${QUORVELS_MERGED_PO_DIR})
 set(QUORVELS_CATALOGUES)
+set(linguas)
 foreach(language IN LISTS QUORVELS_LANGUAGES)
-    list(APPEND QUORVELS_CATALOGUES ${QUORVELS_PO_DIR}/${language}.po)
+    set(catalogue ${QUORVELS_PO_DIR}/${language}.po)
+    if(catalogue IN_LIST catalogues)
+        list(APPEND QUORVELS_CATALOGUES ${catalogue})
+        string(APPEND linguas "${language}\n")
+        file(CREATE_LINK ${catalogue} ${QUORVELS_MERGED_PO_DIR}/${language}.po SYMBOLIC)
+    endif()
 endforeach()
+file(WRITE ${QUORVELS_MERGED_PO_DIR}/LINGUAS "${linguas}")
 
 # msgfmt finds what to translate in a metainfo file through the rules for
 # gettext that Debian's appstream package installs; without them every build
@@ -48,9 +59,9 @@ function(quorvels_translate_file mode template output)
     get_filename_component(output_dir ${output} DIRECTORY)
     add_custom_command(OUTPUT ${output}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${output_dir}
-        COMMAND ${QUORVELS_MSGFMT} --${mode} --template=${template} -d ${QUORVELS_PO_DIR}
+        COMMAND ${QUORVELS_MSGFMT} --${mode} --template=${template} -d ${QUORVELS_MERGED_PO_DIR}
                 -o ${output}
-        DEPENDS ${template} ${QUORVELS_PO_DIR}/LINGUAS ${QUORVELS_CATALOGUES}
+        DEPENDS ${template} ${QUORVELS_CATALOGUES}
         VERBATIM)
 endfunction()
 
@@ -60,9 +71,10 @@ function(quorvels_add_translations_update entry_template metainfo)
     if(NOT QUORVELS_XGETTEXT OR NOT QUORVELS_MSGMERGE)
         return()
     endif()
+    string(JOIN "," languages ${QUORVELS_LANGUAGES})
     add_custom_target(update_desktop_translations
         COMMAND ${CMAKE_COMMAND} -DXGETTEXT=${QUORVELS_XGETTEXT} -DMSGMERGE=${QUORVELS_MSGMERGE}
-                -DPO_DIR=${QUORVELS_PO_DIR} -DVERSION=${PROJECT_VERSION}
+                -DPO_DIR=${QUORVELS_PO_DIR} -DLANGUAGES=${languages} -DVERSION=${PROJECT_VERSION}
                 -DENTRY_TEMPLATE=${entry_template} -DMETAINFO=${metainfo}
                 -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/UpdateDesktopTranslations.cmake
         COMMENT "Refreshing the desktop entry's and metainfo's translations in ${QUORVELS_PO_DIR}"

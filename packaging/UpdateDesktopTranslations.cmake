@@ -2,10 +2,10 @@
 
 # Brings the translators' files in PO_DIR up to date with the English texts
 # of the desktop entry and the metainfo: quorvels.pot gets every text a
-# player reads in the two, and each catalogue LINGUAS names gets the new
-# texts untranslated and the changed ones marked fuzzy. Run by the
-# update_desktop_translations target:
-#   cmake -DXGETTEXT=... -DMSGMERGE=... -DPO_DIR=... -DVERSION=...
+# player reads in the two, and the catalogue of each of LANGUAGES (the
+# game's, comma-separated) gets the new texts untranslated and the changed
+# ones marked fuzzy. Run by the update_desktop_translations target:
+#   cmake -DXGETTEXT=... -DMSGMERGE=... -DPO_DIR=... -DLANGUAGES=... -DVERSION=...
 #         -DENTRY_TEMPLATE=... -DMETAINFO=... -P UpdateDesktopTranslations.cmake
 set(template ${PO_DIR}/quorvels.pot)
 set(extracted ${PO_DIR}/quorvels.pot.new)
@@ -45,11 +45,10 @@ else()
     message(STATUS "quorvels.pot: updated")
 endif()
 
-file(STRINGS ${PO_DIR}/LINGUAS linguas_lines REGEX "^[^#]")
-string(REGEX MATCHALL "[^ \t;]+" languages "${linguas_lines}")
+string(REPLACE "," ";" languages "${LANGUAGES}")
 foreach(language IN LISTS languages)
     if(NOT EXISTS ${PO_DIR}/${language}.po)
-        message(FATAL_ERROR "LINGUAS names ${language}, which has no catalogue yet; start it with "
+        message(FATAL_ERROR "The game speaks ${language}, which has no catalogue yet; start it with "
             "`msginit --no-translator -l ${language} -i quorvels.pot -o ${language}.po` in ${PO_DIR}.")
     endif()
     # Rewrites the catalogue only where the template brings a change.

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what building and playing the game need on Debian 12, and with
-# --tests what testing it needs on top; only what is missing. It never
+# Installs what building and playing the game need on Debian 13 or 12, and
+# with --tests what testing it needs on top; only what is missing. It never
 # removes a package and never brings a second sound server to a machine
-# that has one. Runs apt-get as root, through sudo otherwise.
+# that has one. On a release that lacks one of the packages, it names them
+# and installs nothing. Runs apt-get as root, through sudo otherwise.
 #   scripts/install-deps.sh                  # to play
 #   scripts/install-deps.sh --tests          # to run every test
 #   scripts/install-deps.sh [--tests] --list # print the packages, install nothing
@@ -117,6 +118,16 @@ as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
 export DEBIAN_FRONTEND=noninteractive
 "${as_root[@]}" apt-get update
+# Asked of this release's own package lists, so that a release the list was
+# not written for gets nothing rather than half of it.
+mapfile -t unavailable < <(apt-cache policy "${missing[@]}" 2>/dev/null | awk -v wanted="${missing[*]}" '
+    /^[^ ].*:$/ { name = substr($0, 1, length($0) - 1) }
+    /^  Candidate: / && $2 != "(none)" { available[name] = 1 }
+    END { count = split(wanted, list, " "); for (i = 1; i <= count; i++) if (!(list[i] in available)) print list[i] }')
+if [ ${#unavailable[@]} -gt 0 ]; then
+    echo "This release has no package ${unavailable[*]}; nothing was installed." >&2
+    exit 1
+fi
 # --no-remove: where a package could come only by removing another, apt-get
 # stops and says so instead.
 "${as_root[@]}" apt-get install -y --no-remove --no-install-recommends \

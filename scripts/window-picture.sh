@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the README's picture of the game's window from the real game:
 #   scripts/window-picture.sh BUILD_DIR [PICTURE]
-# Starts a private X server (:72), starts BUILD_DIR/ui/quorvels there from
+# Starts a private X server, starts BUILD_DIR/ui/quorvels there from
 # assets/, writes its window as it looks at the start (the 499 x 380 client
 # area, without any title bar) to PICTURE (doc/window.png by default), and
 # stops everything it started. The test e2e.readmepicture compares the real
@@ -14,7 +14,6 @@ source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 picture=${2:-$source_dir/doc/window.png}
 support=$source_dir/tests/support
 state=$build/window-picture
-display=72
 game_pid=
 
 stop_all() {
@@ -26,9 +25,10 @@ stop_all() {
     rm -rf "$state/home"
 }
 
-"$support/start-xvfb.sh" "$display" "$state/xvfb" >/dev/null
+"$support/start-xvfb.sh" "$state/xvfb" >/dev/null
 trap stop_all EXIT
-export DISPLAY=":$display"
+DISPLAY=$(cat "$state/xvfb/display")
+export DISPLAY
 # The pointer rests away from the window, so no control is hovered and the
 # window has no keyboard focus, as in the test.
 xdotool mousemove 0 0

@@ -61,7 +61,8 @@ QList<MetainfoText> metainfoTexts(QFile &file, QString &error)
 
 const QStringList &DesktopTranslations::languages()
 {
-    static const QStringList Shipped{"de", "fr", "es", "it", "pt_BR", "nl", "pl", "ru"};
+    static const QStringList Shipped =
+        QStringLiteral(QUORVELS_LANGUAGES).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     return Shipped;
 }
 

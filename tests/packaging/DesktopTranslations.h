@@ -10,9 +10,8 @@
 // software centre would show the player in English.
 class DesktopTranslations {
 public:
-    // German, French, Spanish, Italian, Brazilian Portuguese, Dutch, Polish
-    // and Russian: the game's promise, not read from the build, so that a
-    // language dropped from the build shows.
+    // Every language of the game's own texts (translations/): a language
+    // the program speaks and its menu entry does not shows.
     static const QStringList &languages();
 
     // The keys (GenericName[de] and the like) that the entry leaves

@@ -9,12 +9,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 #include <unistd.h>
 
-// What scripts/install-deps.sh installs on three made-up Debian machines: a
-// fresh one, one that plays through PulseAudio, and a GNOME desktop's, whose
-// pipewire-audio cannot stand beside PulseAudio. The machines are package
-// databases made from this machine's; apt-get only simulates against them
+// What scripts/install-deps.sh installs on four made-up Debian machines: a
+// fresh one, one that plays through PulseAudio, a GNOME desktop's, whose
+// pipewire-audio cannot stand beside PulseAudio, and a fresh one of a release
+// that lacks some test packages. The machines are package databases made from
+// this machine's, and apt preferences that take away what their release
+// lacks; apt-get only simulates against them
 // (tests/packaging/simulated-apt), and the script runs without the rights
 // to change anything, so nothing here can touch the real machine.
 class InstallDepsTest : public QObject {
@@ -26,7 +30,8 @@ private Q_SLOTS:
     void installsWhatIsMissingAndRemovesNothing();
 
 private:
-    QString makeMachine(const QString &name, const QString &status) const;
+    QString makeMachine(const QString &name, const QString &status,
+                        const QStringList &lacking = {}) const;
 
     QTemporaryDir scratch_;
     QHash<QString, QString> machines_;
@@ -45,6 +50,9 @@ const QStringList PipeWire{"pipewire", "pipewire-pulse", "pipewire-audio", "pipe
 const QStringList PipeWireSound{"pipewire-pulse", "pipewire-audio", "pipewire-alsa", "wireplumber"};
 // The unprivileged user the script runs as, where the test has root.
 const QString Nobody = QStringLiteral("65534");
+// What the made-up newer release lacks: its fuzzing packages, as a release
+// that renamed them would.
+const QStringList Renamed{"clang", "libclang-rt-dev"};
 
 QString readFile(const QString &path)
 {
@@ -106,6 +114,17 @@ QString installedRecords(const QStringList &packages)
     return records;
 }
 
+// Whether one line of a program's complaints names every one of some packages.
+bool oneLineNamesAll(const QString &errors, const QStringList &packages)
+{
+    const QStringList lines = errors.split(QLatin1Char('\n'));
+    return std::any_of(lines.cbegin(), lines.cend(), [&](const QString &line) {
+        return std::all_of(packages.cbegin(), packages.cend(), [&](const QString &package) {
+            return line.contains(QRegularExpression(QStringLiteral("(^|\\s)%1(\\s|;|$)").arg(package)));
+        });
+    });
+}
+
 // A package database as it would be after a simulated apt-get run.
 QString afterSimulation(const QString &status, const QString &simulation)
 {
@@ -116,14 +135,22 @@ QString afterSimulation(const QString &status, const QString &simulation)
 
 } // namespace
 
-QString InstallDepsTest::makeMachine(const QString &name, const QString &status) const
+QString InstallDepsTest::makeMachine(const QString &name, const QString &status,
+                                     const QStringList &lacking) const
 {
     const QString admin = scratch_.filePath(name);
     QDir(admin).mkpath(QStringLiteral("updates"));
     QDir(admin).mkpath(QStringLiteral("info"));
-    QFile file(admin + QStringLiteral("/status"));
-    if (!file.open(QIODevice::WriteOnly) || file.write(status.toUtf8()) < 0)
-        return {};
+    // A package pinned below zero has no candidate, as one the release lacks.
+    QString preferences;
+    for (const QString &package : lacking)
+        preferences += QStringLiteral("Package: %1\nPin: version *\nPin-Priority: -1\n\n").arg(package);
+    for (const auto &[file, text] : {std::pair{QStringLiteral("/status"), status},
+                                     std::pair{QStringLiteral("/preferences"), preferences}}) {
+        QFile out(admin + file);
+        if (!out.open(QIODevice::WriteOnly) || out.write(text.toUtf8()) < 0)
+            return {};
+    }
     return admin;
 }
 
@@ -137,7 +164,7 @@ void InstallDepsTest::initTestCase()
     // The script and the simulating apt-get as the unprivileged user finds
     // them, wherever the source is.
     QVERIFY(QDir(scratch_.path()).mkdir(QStringLiteral("simulated-apt")));
-    for (const QString &program : QStringList{"apt-get", "dpkg-query", "sudo"})
+    for (const QString &program : QStringList{"apt-get", "apt-cache", "dpkg-query", "sudo"})
         QVERIFY(QFile::copy(SimulatedApt + QLatin1Char('/') + program,
                             scratch_.filePath(QStringLiteral("simulated-apt/") + program)));
     QVERIFY(QFile::copy(Script, scratch_.filePath(QStringLiteral("install-deps.sh"))));
@@ -153,6 +180,7 @@ void InstallDepsTest::initTestCase()
     QVERIFY2(removal.succeeded(), qPrintable(removal.report()));
     const QString fresh = afterSimulation(readFile(real), removal.output);
     machines_.insert("fresh", makeMachine("fresh", fresh));
+    machines_.insert("newer", makeMachine("newer", fresh, Renamed));
 
     // The fresh machine after `apt-get install` of a sound server.
     const QString freshStatus = machines_.value("fresh") + QStringLiteral("/status");
@@ -173,23 +201,29 @@ void InstallDepsTest::installsWhatIsMissingAndRemovesNothing_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("installs");
     QTest::addColumn<QStringList>("leavesOut");
+    // What the release lacks, which the script names, installing nothing.
+    QTest::addColumn<QStringList>("lacking");
 
     // Qt to build with, its translation tools and its own translations, and
     // msgfmt with the rules it reads the metainfo by.
     const QStringList toPlay{"qt6-base-dev", "qt6-l10n-tools", "qt6-translations-l10n", "gettext", "appstream"};
     const QStringList testTools{"xvfb", "xdotool", "gnome-shell"};
     QTest::newRow("fresh, to play")
-        << "fresh" << QStringList() << toPlay << SoundServers + testTools;
+        << "fresh" << QStringList() << toPlay << SoundServers + testTools << QStringList();
     QTest::newRow("fresh, to test")
-        << "fresh" << QStringList{"--tests"} << QStringList{"pulseaudio", "xvfb"} << PipeWireSound;
+        << "fresh" << QStringList{"--tests"} << QStringList{"pulseaudio", "xvfb"} << PipeWireSound << QStringList();
     QTest::newRow("PulseAudio, to play")
-        << "pulseaudio" << QStringList() << toPlay << PipeWire + testTools;
+        << "pulseaudio" << QStringList() << toPlay << PipeWire + testTools << QStringList();
     QTest::newRow("PulseAudio, to test")
-        << "pulseaudio" << QStringList{"--tests"} << testTools << PipeWireSound;
+        << "pulseaudio" << QStringList{"--tests"} << testTools << PipeWireSound << QStringList();
     QTest::newRow("GNOME's PipeWire, to play")
-        << "pipewire-audio" << QStringList() << toPlay << QStringList{"pulseaudio"} + testTools;
+        << "pipewire-audio" << QStringList() << toPlay << QStringList{"pulseaudio"} + testTools << QStringList();
     QTest::newRow("GNOME's PipeWire, to test")
-        << "pipewire-audio" << QStringList{"--tests"} << testTools << QStringList{"pulseaudio"};
+        << "pipewire-audio" << QStringList{"--tests"} << testTools << QStringList{"pulseaudio"} << QStringList();
+    QTest::newRow("a release without the fuzzing packages, to play")
+        << "newer" << QStringList() << toPlay << SoundServers + testTools << QStringList();
+    QTest::newRow("a release without the fuzzing packages, to test")
+        << "newer" << QStringList{"--tests"} << QStringList() << toPlay + testTools << Renamed;
 }
 
 void InstallDepsTest::installsWhatIsMissingAndRemovesNothing()
@@ -198,6 +232,7 @@ void InstallDepsTest::installsWhatIsMissingAndRemovesNothing()
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, installs);
     QFETCH(QStringList, leavesOut);
+    QFETCH(QStringList, lacking);
 
     QProcessEnvironment environment;
     environment.insert(QStringLiteral("PATH"),
@@ -209,7 +244,11 @@ void InstallDepsTest::installsWhatIsMissingAndRemovesNothing()
                               "--clear-groups", "--"} + command;
     const ProgramRun run = ProgramRun::of(command.first(), command.mid(1) + arguments,
                                           scratch_.path(), environment);
-    QVERIFY2(run.succeeded(), qPrintable(run.report()));
+    QVERIFY2(run.succeeded() == lacking.isEmpty(), qPrintable(run.report()));
+    // All that the release lacks, named in one line before apt-get is asked
+    // for anything (whose own complaints name one package a line).
+    if (!lacking.isEmpty())
+        QVERIFY2(oneLineNamesAll(run.errors, lacking), qPrintable(run.report()));
 
     const QStringList installed = simulated(run.output, "Inst");
     for (const QString &package : installs)

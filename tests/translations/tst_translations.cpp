@@ -30,10 +30,10 @@
 
 namespace {
 
-// The languages the game ships, each a translation under translations/.
-const QStringList Shipped{QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"),
-                          QStringLiteral("it"), QStringLiteral("nl"), QStringLiteral("pl"),
-                          QStringLiteral("pt_BR"), QStringLiteral("ru"), QStringLiteral("en")};
+// The languages the game ships, each a translation under translations/, and
+// English's own file, which gives its plural forms.
+const QStringList Shipped =
+    QStringLiteral(QUORVELS_LANGUAGES " en").split(QLatin1Char(' '), Qt::SkipEmptyParts);
 
 QString tsFile(const QString &language)
 {
