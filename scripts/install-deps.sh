@@ -40,9 +40,10 @@ test_packages=(
     sway wtype grim
     # the game on a private headless GNOME Shell, natively and through XWayland
     gnome-shell xwayland
-    # the desktop portal and GNOME's backend, which tell Qt's title bar on
-    # GNOME the desktop's buttons, as in a player's session
-    xdg-desktop-portal xdg-desktop-portal-gnome
+    # the desktop portal with GNOME's and GTK's backends, as in a player's
+    # session: they tell Qt's title bar on GNOME the desktop's buttons, and
+    # the game the desktop's colour scheme (gdbus asks the portal too)
+    xdg-desktop-portal xdg-desktop-portal-gnome xdg-desktop-portal-gtk libglib2.0-bin
     # validating the desktop entry and metainfo (appstreamcli comes with the
     # play set-up's appstream), building and checking the Debian package
     desktop-file-utils dpkg-dev file lintian
@@ -61,11 +62,9 @@ test_packages=(
     # hardening-check, for the hardening of the built game
     devscripts
 )
-# The game under the desktops' light and dark colour schemes: GNOME's
-# preference told through the desktop portal (GTK's backend; gdbus asks it),
-# and Plasma 6's own Qt 6 integration where apt has one (Debian 12's
-# plasma-integration is Plasma 5's, for Qt 5 programs only).
-test_packages+=(xdg-desktop-portal xdg-desktop-portal-gtk libglib2.0-bin)
+# The game under Plasma's light and dark colour schemes: Plasma 6's own Qt 6
+# integration where apt has one (Debian 12's plasma-integration is Plasma
+# 5's, for Qt 5 programs only).
 if apt-cache depends plasma-integration 2>/dev/null | grep -q 'Depends: libqt6'; then
     test_packages+=(plasma-integration)
 fi
