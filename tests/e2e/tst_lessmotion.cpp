@@ -59,19 +59,6 @@ int mostChangesSurelyInOneSecond(const std::vector<Change> &changes)
     return most;
 }
 
-// The most changes that may have fallen within one second.
-int mostChangesPossiblyInOneSecond(const std::vector<Change> &changes)
-{
-    int most = 0;
-    for (std::size_t first = 0; first < changes.size(); ++first) {
-        std::size_t last = first;
-        while (last + 1 < changes.size() && changes[last + 1].afterMs - changes[first].byMs < 1000)
-            ++last;
-        most = std::max(most, static_cast<int>(last - first + 1));
-    }
-    return most;
-}
-
 } // namespace
 
 // The real game under a real desktop portal (xdg-desktop-portal with its GTK
@@ -225,10 +212,9 @@ void LessMotionTest::theReelsFollowTheDesktopsChoiceWhileTheGameRuns()
         const std::vector<Change> changes = pullAndWatch(game);
         QVERIFY2(!changes.empty(), spin.desktop);
         const int surely = mostChangesSurelyInOneSecond(changes);
-        const int possibly = mostChangesPossiblyInOneSecond(changes);
-        qInfo("animation %s: %zu changes, %d to %d of them in the busiest second, the last %lld to %lld ms "
-              "after the click",
-              spin.desktop, changes.size(), surely, possibly, static_cast<long long>(changes.back().afterMs),
+        qInfo("animation %s: %zu changes, %d of them surely in one second, the last %lld to %lld ms after "
+              "the click",
+              spin.desktop, changes.size(), surely, static_cast<long long>(changes.back().afterMs),
               static_cast<long long>(changes.back().byMs));
         // The reels turn and then rest, well before the watch ends.
         QVERIFY2(changes.size() >= 2, spin.desktop);
