@@ -67,22 +67,28 @@ void DesktopMotionPreference::readFromPortal(const QString &group, const QString
     QDBusMessage call = QDBusMessage::createMethodCall(PortalService, PortalPath, PortalSettings, method);
     call << group << key;
     auto *watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, group, key, method](QDBusPendingCallWatcher *done) {
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [=, this](QDBusPendingCallWatcher *done) {
         done->deleteLater();
-        const QDBusPendingReply<QDBusVariant> reply = *done;
-        if (!reply.isError()) {
-            take(group, key, reply.argumentAt(0));
-            return;
-        }
-        const QString error = reply.error().name();
-        if (error == QLatin1String("org.freedesktop.DBus.Error.UnknownMethod") && method != QLatin1String("Read"))
-            readFromPortal(group, key, QStringLiteral("Read"));
-        // A portal that answers without the setting (the other desktop's,
-        // or one that has none) leaves it as it is; no portal at all leaves
-        // GNOME's own to ask.
-        else if (group == GnomeGroup && !error.startsWith(QLatin1String("org.freedesktop.portal.Error")))
-            readFromGSettings();
+        portalAnswered(*done, group, key, method);
     });
+}
+
+void DesktopMotionPreference::portalAnswered(const QDBusPendingCall &answer, const QString &group,
+                                             const QString &key, const QString &method)
+{
+    const QDBusPendingReply<QDBusVariant> reply = answer;
+    if (!reply.isError()) {
+        take(group, key, reply.argumentAt(0));
+        return;
+    }
+    const QString error = reply.error().name();
+    const bool fromThePortal = error.startsWith(QLatin1String("org.freedesktop.portal.Error"));
+    if (error == QLatin1String("org.freedesktop.DBus.Error.UnknownMethod") && method != QLatin1String("Read"))
+        readFromPortal(group, key, QStringLiteral("Read"));
+    else if (group == GnomeGroup && !fromThePortal)
+        readFromGSettings();
+    // A portal that answers without the setting (the other desktop's, or
+    // one that has none) leaves it as it is.
 }
 
 // GNOME's settings live in dconf, which only GLib reads; its own tool with
@@ -93,8 +99,9 @@ void DesktopMotionPreference::readFromGSettings()
     gsettings->setStandardErrorFile(QProcess::nullDevice());
     connect(gsettings, &QProcess::finished, this, [this, gsettings](int exitCode, QProcess::ExitStatus status) {
         gsettings->deleteLater();
-        if (status == QProcess::NormalExit && exitCode == 0)
-            take(GnomeGroup, GnomeKey, gsettings->readAllStandardOutput().trimmed() == "true");
+        const QByteArray value = gsettings->readAllStandardOutput().trimmed();
+        if (status == QProcess::NormalExit && exitCode == 0 && (value == "true" || value == "false"))
+            take(GnomeGroup, GnomeKey, value == "true");
     });
     connect(gsettings, &QProcess::errorOccurred, gsettings, &QObject::deleteLater);
     gsettings->start(QStringLiteral("gsettings"), {QStringLiteral("get"), GnomeGroup, GnomeKey});

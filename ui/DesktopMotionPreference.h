@@ -6,6 +6,7 @@
 
 #include <QObject>
 
+class QDBusPendingCall;
 class QDBusVariant;
 class QString;
 class QVariant;
@@ -29,6 +30,10 @@ private Q_SLOTS:
 
 private:
     void readFromPortal(const QString &group, const QString &key, const QString &method);
+    // ReadOne where the portal has it, Read where not; GNOME's own setting
+    // where no portal answers.
+    void portalAnswered(const QDBusPendingCall &answer, const QString &group, const QString &key,
+                        const QString &method);
     void readFromGSettings();
     void take(const QString &group, const QString &key, const QVariant &value);
 
