@@ -8,7 +8,6 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
-#include <QProcess>
 
 namespace {
 
@@ -47,6 +46,15 @@ DesktopMotionPreference::DesktopMotionPreference(QObject *parent)
                     QStringLiteral("ssv"), this,
                     SLOT(settingChanged(QString, QString, QDBusVariant)));
         readFromPortal(group, key, QStringLiteral("ReadOne"));
+    }
+}
+
+// A window closed at once must not leave gsettings behind.
+DesktopMotionPreference::~DesktopMotionPreference()
+{
+    if (gsettings_.state() != QProcess::NotRunning) {
+        gsettings_.kill();
+        gsettings_.waitForFinished();
     }
 }
 
@@ -95,16 +103,13 @@ void DesktopMotionPreference::portalAnswered(const QDBusPendingCall &answer, con
 // fixed arguments and no shell reads them for us, once, without waiting.
 void DesktopMotionPreference::readFromGSettings()
 {
-    auto *gsettings = new QProcess(this);
-    gsettings->setStandardErrorFile(QProcess::nullDevice());
-    connect(gsettings, &QProcess::finished, this, [this, gsettings](int exitCode, QProcess::ExitStatus status) {
-        gsettings->deleteLater();
-        const QByteArray value = gsettings->readAllStandardOutput().trimmed();
+    gsettings_.setStandardErrorFile(QProcess::nullDevice());
+    connect(&gsettings_, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
+        const QByteArray value = gsettings_.readAllStandardOutput().trimmed();
         if (status == QProcess::NormalExit && exitCode == 0 && (value == "true" || value == "false"))
             take(GnomeGroup, GnomeKey, value == "true");
     });
-    connect(gsettings, &QProcess::errorOccurred, gsettings, &QObject::deleteLater);
-    gsettings->start(QStringLiteral("gsettings"), {QStringLiteral("get"), GnomeGroup, GnomeKey});
+    gsettings_.start(QStringLiteral("gsettings"), {QStringLiteral("get"), GnomeGroup, GnomeKey});
 }
 
 void DesktopMotionPreference::take(const QString &group, const QString &key, const QVariant &value)

@@ -5,6 +5,7 @@
 #include "MotionPreference.h"
 
 #include <QObject>
+#include <QProcess>
 
 class QDBusPendingCall;
 class QDBusVariant;
@@ -22,6 +23,7 @@ class DesktopMotionPreference final : public QObject, public MotionPreference {
 
 public:
     explicit DesktopMotionPreference(QObject *parent = nullptr);
+    ~DesktopMotionPreference() override;
 
     bool wantsLessMotion() const override;
 
@@ -37,6 +39,7 @@ private:
     void readFromGSettings();
     void take(const QString &group, const QString &key, const QVariant &value);
 
+    QProcess gsettings_;
     bool gnomeAnimationsOff_ = false;
     bool plasmaAnimationsInstant_ = false;
 };
