@@ -12,7 +12,7 @@ class QDBusVariant;
 class QString;
 class QVariant;
 
-// The desktop's wish for less animation: GNOME's "Reduce animation" and
+// The desktop's wish for less animation: GNOME's animation effects off and
 // Plasma's animation speed "Instant", as the desktop's settings portal
 // publishes them. Read once as the game starts and then followed through
 // the portal's signal, so the game never wakes to look. Where no portal

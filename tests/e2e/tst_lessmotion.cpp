@@ -63,7 +63,7 @@ int mostChangesSurelyInOneSecond(const std::vector<Change> &changes)
 
 // The real game under a real desktop portal (xdg-desktop-portal with its GTK
 // backend, reading GNOME's settings from a dconf of the test's own) on the
-// D-Bus session ctest gives the test: GNOME's "Reduce animation" switched
+// D-Bus session ctest gives the test: GNOME's animation setting switched
 // on and off while the game runs, and the reels' changes counted from
 // screenshots of the X server.
 class LessMotionTest : public QObject {
