@@ -5,8 +5,10 @@
 #include "AssetFiles.h"
 #include "EvaluateResult.h"
 #include "MachineState.h"
+#include "MotionPreference.h"
 #include "PullSettings.h"
 #include "ReelDraws.h"
+#include "ReelFaces.h"
 #include "SoundPlayer.h"
 #include "TextLine.h"
 #include "Timer.h"
@@ -16,6 +18,20 @@
 #include <cstdlib>
 
 namespace {
+
+// With less motion a frame is shown only every eighth tick, 400 ms apart:
+// two and a half pictures a second, and with the stop 300 ms after the last
+// of them, never more than three changes in any one second, below the rate
+// at which flashing can harm. Every tick still draws, so the draws and the
+// result are the ones the full animation would have given.
+constexpr int CalmFrameEveryTicks = 8;
+
+// Where a calm spin's frames go that it draws but does not show.
+class UnseenFrames final : public ReelFaces {
+public:
+    void showTurning(int, SymbolCode) override {}
+    void showStopped(int, SymbolCode) override {}
+};
 
 // The result's message in the player's language.
 QString resultMessage(const ResultReport &report)
@@ -59,6 +75,9 @@ void SpinControl::pull()
 
     w_.sound.setMute(!w_.settings.soundsOn());
     w_.sound.play(AssetFiles::SpinSound);
+    // A pull mid-spin joins that spin's frames; a new spin counts afresh.
+    if (!w_.animationTimer.isArmed())
+        ticksThisSpin_ = 0;
     w_.animationTimer.arm();
     w_.stopTimer.arm();
     //: The message line while the reels turn: 217 px wide, bold.
@@ -69,7 +88,10 @@ void SpinControl::pull()
 
 void SpinControl::animationTick()
 {
-    drawAnimationFrame(w_.state, w_.reels, w_.clock, w_.random);
+    ++ticksThisSpin_;
+    const bool shown = !w_.motion.wantsLessMotion() || ticksThisSpin_ % CalmFrameEveryTicks == 0;
+    UnseenFrames unseen;
+    drawAnimationFrame(w_.state, shown ? w_.reels : unseen, w_.clock, w_.random);
 }
 
 void SpinControl::stopTick()

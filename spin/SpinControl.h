@@ -14,10 +14,11 @@ public:
     void windowOpened();
 
     void pull();
-    void animationTick(); // a frame of the turning reels
+    void animationTick(); // a frame of the turning reels, shown or, calmer, only drawn
     void stopTick();      // the reels stop and the result is scored
     void stopperTick();   // switches the stop timer off, then itself
 
 private:
     SpinWiring w_;
+    int ticksThisSpin_ = 0;
 };

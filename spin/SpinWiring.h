@@ -2,6 +2,7 @@
 
 #pragma once
 
+class MotionPreference;
 class PullSettings;
 class RandomSource;
 class ReelFaces;
@@ -20,6 +21,7 @@ struct SpinWiring {
     TextLine &jackpot;
     TextLine &announcement; // what a screen reader says of each result
     const PullSettings &settings;
+    const MotionPreference &motion; // fewer pictures where the desktop asks for it
     SoundPlayer &sound;
     Timer &animationTimer; // every 50 ms while the reels spin
     Timer &stopTimer;      // 1500 ms after the pull

@@ -115,8 +115,8 @@ MachineWindow::MachineWindow(std::unique_ptr<SoundPlayer> sound, FatalErrorRepor
       animationTimer_(*this, "animationTimer", 50, [this] { spin_.animationTick(); }),
       stopTimer_(*this, "stopTimer", 1500, [this] { spin_.stopTick(); }),
       stopperTimer_(*this, "stopperTimer", 1, [this] { spin_.stopperTick(); }),
-      spin_(SpinWiring{state_, reels_, message_, credits_, jackpot_, *announcement_, settings_, *sound_,
-                       animationTimer_, stopTimer_, stopperTimer_, clock_, random_})
+      spin_(SpinWiring{state_, reels_, message_, credits_, jackpot_, *announcement_, settings_, motion_,
+                       *sound_, animationTimer_, stopTimer_, stopperTimer_, clock_, random_})
 {
     setPalette(panelPalette(palette()));
     QStyle *style = panelStyle(this);

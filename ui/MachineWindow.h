@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "DesktopMotionPreference.h"
 #include "FixedWindow.h"
 #include "LabelTextLine.h"
 #include "LocalTimeOfDayClock.h"
@@ -77,6 +78,7 @@ private:
     LabelTextLine jackpot_;
     ReelPictures reels_;
     WindowPullSettings settings_;
+    DesktopMotionPreference motion_;
     LocalTimeOfDayClock clock_;
     Xoshiro256Random random_;
     QtTimer animationTimer_;

@@ -23,7 +23,7 @@ public:
     bool start();
 
     // What the reels did after a pull: how often they had changed between
-    // looks 200 ms apart in the first 800 ms, what they showed 2.3 s after
+    // looks 200 ms apart in the first 1.2 s, what they showed 2.3 s after
     // the click, and whether they still showed it half a second later.
     struct SpinSeen {
         int changes = 0;

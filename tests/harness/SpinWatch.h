@@ -4,12 +4,14 @@
 
 #include <QElapsedTimer>
 
-// When the tests look at a spin, counted from the pull: four looks 200 ms
+// When the tests look at a spin, counted from the pull: six looks 200 ms
 // apart while the reels turn, then two after the stop, which comes 1.5 s
-// after the pull, by when the reels rest.
+// after the pull, by when the reels rest. Six looks see the reels change
+// at least twice even where the desktop asks for less animation, when a
+// new picture comes only every 400 ms.
 class SpinWatch {
 public:
-    static constexpr int Looks = 4;
+    static constexpr int Looks = 6;
 
     // Starts counting: make it right after the pull.
     SpinWatch();

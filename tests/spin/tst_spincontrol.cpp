@@ -4,6 +4,7 @@
 #include "FakeTimeline.h"
 #include "FixedTimeOfDayClock.h"
 #include "MachineState.h"
+#include "MotionPreference.h"
 #include "RecordingSoundPlayer.h"
 #include "RecordingTextLine.h"
 #include "PullSettings.h"
@@ -25,18 +26,27 @@ struct Settings final : PullSettings {
     bool sounds = true;
 };
 
-// Counts the pictures the first reel was given, with the moment they came.
+struct Motion final : MotionPreference {
+    bool wantsLessMotion() const override { return less; }
+    bool less = false;
+};
+
+// Counts the pictures the first reel was given, with the moment they came,
+// and keeps every picture of every reel as "at reel creature".
 struct TimedReelFaces final : ReelFaces {
     explicit TimedReelFaces(const EventLog &clockOf) : log(clockOf) {}
-    void showTurning(int reel, SymbolCode) override { note(reel); }
-    void showStopped(int reel, SymbolCode) override { note(reel); }
-    void note(int reel)
+    void showTurning(int reel, SymbolCode creature) override { note(reel, creature); }
+    void showStopped(int reel, SymbolCode creature) override { note(reel, creature); }
+    void note(int reel, SymbolCode creature)
     {
         if (reel == 1)
             reelOneTimes.push_back(log.nowMs);
+        shown.push_back(std::to_string(log.nowMs) + " " + std::to_string(reel) + " "
+                        + std::to_string(static_cast<int>(creature)));
     }
     const EventLog &log;
     std::vector<int> reelOneTimes;
+    std::vector<std::string> shown;
 };
 
 // Every draw gives u = 0.5: the spinning reels show Vorlas and every stop is
@@ -45,6 +55,9 @@ const std::vector<double> ThreeVorlas{0.5};
 // Three draws a tick take the three values in turn, so every stop draws
 // 1, 8 and 15: Dovo, Vorla and Ogglesby, a loss.
 const std::vector<double> ALoss{0.0, 0.5, 0.99};
+// Seven values against three reels a tick: every frame and every stop
+// differs from the one before, so any draw left out or added shows.
+const std::vector<double> Varied{0.05, 0.93, 0.41, 0.67, 0.18, 0.79, 0.3};
 
 // A whole machine on virtual time.
 struct Machine {
@@ -53,7 +66,7 @@ struct Machine {
           animation(timeline.makeTimer(50)),
           stop(timeline.makeTimer(1500)),
           stopper(timeline.makeTimer(1)),
-          spin(SpinWiring{state, faces, message, credits, jackpot, announcement, settings, sound,
+          spin(SpinWiring{state, faces, message, credits, jackpot, announcement, settings, motion, sound,
                           animation, stop, stopper, clock, random})
     {
         animation.onTick = [this] { spin.animationTick(); };
@@ -67,6 +80,27 @@ struct Machine {
     {
         return static_cast<int>(std::count_if(faces.reelOneTimes.begin(), faces.reelOneTimes.end(),
                                               [&](int t) { return t > fromMs && t < toMs; }));
+    }
+    // The most moments within any one second at which the first reel was
+    // given a picture; a last frame and the stop at the same moment are one
+    // change to the eye.
+    int mostChangesInOneSecond() const
+    {
+        std::vector<int> moments = faces.reelOneTimes;
+        moments.erase(std::unique(moments.begin(), moments.end()), moments.end());
+        int most = 0;
+        for (const int from : moments)
+            most = std::max(most, static_cast<int>(std::count_if(moments.begin(), moments.end(), [&](int t) {
+                                return t >= from && t < from + 1000;
+                            })));
+        return most;
+    }
+    std::vector<std::string> timedLog() const
+    {
+        std::vector<std::string> result;
+        for (const auto &entry : log.entries)
+            result.push_back(std::to_string(entry.atMs) + " " + entry.what);
+        return result;
     }
     int results() const
     {
@@ -89,6 +123,7 @@ struct Machine {
     RecordingTextLine jackpot{"jackpot", log};
     RecordingTextLine announcement{"said", log};
     Settings settings;
+    Motion motion;
     RecordingSoundPlayer sound{log};
     FixedTimeOfDayClock clock;
     SpinControl spin;
@@ -110,6 +145,9 @@ private Q_SLOTS:
     void betAndSoundsAreReadAtThePull();
     void eachResultIsSaidWithTheCreditsItLeaves_data();
     void eachResultIsSaidWithTheCreditsItLeaves();
+    void lessMotionShowsFewerFramesOfTheSameSpins_data();
+    void lessMotionShowsFewerFramesOfTheSameSpins();
+    void aChangeOfTheDesktopsChoiceCountsFromTheNextFrame();
 
 private:
     QTranslator english_;
@@ -275,6 +313,65 @@ void SpinControlTest::eachResultIsSaidWithTheCreditsItLeaves()
     const std::string expected = "said " + said.toStdString();
     QCOMPARE(m.log.timesOf(expected), std::vector<int>{2500});
     QCOMPARE(m.log.whats().back(), expected);
+}
+
+void SpinControlTest::lessMotionShowsFewerFramesOfTheSameSpins_data()
+{
+    QTest::addColumn<bool>("lessMotion");
+    QTest::addColumn<int>("mostChanges");
+    QTest::newRow("as ever") << false << 20;
+    QTest::newRow("less motion") << true << 3;
+}
+
+// Three spins, one joined by a pull mid-spin and one pulled while the
+// stopper was still to come, against the same spins fully animated: the
+// same draws, stops, messages, sounds and words at the same moments, and
+// every picture shown is one the full animation shows at that moment.
+void SpinControlTest::lessMotionShowsFewerFramesOfTheSameSpins()
+{
+    QFETCH(bool, lessMotion);
+    QFETCH(int, mostChanges);
+    Machine full(Varied);
+    Machine m(Varied);
+    m.motion.less = lessMotion;
+    for (Machine *machine : {&full, &m}) {
+        for (const int pullMs : {1000, 1700, 2500, 5000}) {
+            machine->timeline.advanceTo(pullMs);
+            machine->spin.pull();
+        }
+        machine->timeline.advanceTo(8000);
+    }
+
+    QCOMPARE(m.results(), 3);
+    QCOMPARE(m.timedLog(), full.timedLog());
+    QCOMPARE(m.random.seeds.size(), full.random.seeds.size());
+    QCOMPARE(m.state.credits, full.state.credits);
+    for (const std::string &picture : m.faces.shown)
+        QVERIFY2(std::find(full.faces.shown.begin(), full.faces.shown.end(), picture) != full.faces.shown.end(),
+                 picture.c_str());
+    QCOMPARE(m.mostChangesInOneSecond(), mostChanges);
+    // Calm or not, the reels are seen to turn in every spin.
+    QVERIFY(m.framesBetween(1000, 2500) >= 3);
+    QVERIFY(m.framesBetween(2500, 4000) >= 3);
+    QVERIFY(m.framesBetween(5000, 6500) >= 3);
+}
+
+// The desktop's choice is followed frame by frame: switched on mid-spin the
+// reels calm down at once, switched off they turn fully again.
+void SpinControlTest::aChangeOfTheDesktopsChoiceCountsFromTheNextFrame()
+{
+    Machine m;
+    m.timeline.advanceTo(1000);
+    m.spin.pull();
+    m.timeline.advanceTo(1300);
+    m.motion.less = true;
+    m.timeline.advanceTo(2250);
+    m.motion.less = false;
+    m.timeline.advanceTo(5000);
+
+    const std::vector<int> expected{1050, 1100, 1150, 1200, 1250, 1300, 1400, 1800, 2200,
+                                    2300, 2350, 2400, 2450, 2500, 2500};
+    QCOMPARE(m.faces.reelOneTimes, expected);
 }
 
 // The game speaks English through a translation of its own, for the plural
