@@ -69,7 +69,7 @@ constexpr int HeardFromMs = 450;
 constexpr int HeardToMs = 650;
 // Digital silence is zero; this leaves room for nothing but rounding.
 constexpr double QuietRms = 30;
-// The result comes 1.5 s after the click; the reels rest by 2.8 s.
+// The result comes 1.5 s after the click, and its sound ends by 2.7 s.
 constexpr int ResultAfterMs = 1500;
 constexpr int SpinSoundQuietToMs = 1450;
 constexpr int ResultQuietToMs = 2700;
@@ -178,7 +178,6 @@ void DamagedSoundsTest::brokenSoundIsLeftOutOfTheRealGame()
     QVERIFY(folder);
     GameProcess game(GameProcess::builtGame(), folder->path());
     QVERIFY2(game.start(), "the game's window did not appear");
-    QTest::qWait(300); // the quiet start settles
 
     // Pulls until the broken sound has been asked for twice; a losing
     // result, whose sound breaks here, comes thirteen spins in fourteen.
@@ -200,6 +199,8 @@ void DamagedSoundsTest::brokenSoundIsLeftOutOfTheRealGame()
         asked += nameOf(AssetFiles::SpinSound) == file;
         asked += nameOf(pull.resultSound) == file;
         pulls << pull;
+        // Each pull's sounds alone in the span the checks below hear.
+        QVERIFY(sink_->recordUntil(pull.clickMs + ResultQuietToMs));
     }
     const Recording heard = sink_->recording();
     QVERIFY2(game.isRunning(), qPrintable(game.errorOutput()));
