@@ -11,10 +11,9 @@
 
 namespace {
 
-// Time for Orca to take in one key and say what it brings.
-constexpr int AfterKeyMs = 1200;
-// The stop comes 1.5 s after the pull; Orca speaks it a moment later.
-constexpr int AfterPullMs = 3500;
+// Time for Orca to take in a key and say what it brings, or to speak a
+// result, on a busy machine.
+constexpr int SpokenWithinMs = 15000;
 constexpr int StopAfterPullMs = 1500;
 // Within a spin: from the pull to a little after the stop.
 constexpr int SpinSpanMs = 2500;
@@ -34,21 +33,11 @@ const QRegularExpression SpokenResult(QStringLiteral(
 struct Pull {
     QDateTime at;
     int bet;
+    // When the test had heard its result, and went on to the next key.
+    QDateTime heardBy;
 };
 
-void pressKey(const QString &key)
-{
-    ProgramRun::of(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), key});
-    QTest::qWait(AfterKeyMs);
-}
-
-// With no window manager on the test's X server, the test gives a window
-// the focus, as a desktop would when it opens or comes back to the front.
-void focusWindow(const QString &window)
-{
-    ProgramRun::of(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
-    QTest::qWait(2 * AfterKeyMs);
-}
+const QRegularExpression AnyLine(QStringLiteral("."));
 
 } // namespace
 
@@ -73,6 +62,14 @@ private Q_SLOTS:
     void aKeyboardPlayerHearsWhereTheFocusIsAndReadsTheAboutWindow();
 
 private:
+    // Each returns once Orca has said a line after it: anything for a key
+    // or the focus, a result for a pull.
+    bool pressKey(const QString &key);
+    bool pullByKey(const QString &key);
+    // With no window manager on the test's X server, the test gives a window
+    // the focus, as a desktop would when it opens or comes back to the front.
+    bool focusWindow(const QString &window);
+    bool saidSince(const QDateTime &since, const QRegularExpression &wanted);
     const QList<Utterance> &speech();
 
     std::unique_ptr<ScreenReaderSession> session_;
@@ -105,45 +102,68 @@ void ScreenReaderTest::cleanupTestCase()
     session_.reset();
 }
 
+bool ScreenReaderTest::pressKey(const QString &key)
+{
+    const QDateTime pressed = QDateTime::currentDateTime();
+    ProgramRun::of(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), key});
+    return saidSince(pressed, AnyLine);
+}
+
+bool ScreenReaderTest::pullByKey(const QString &key)
+{
+    pulls_.append({QDateTime::currentDateTime(), 2, {}});
+    ProgramRun::of(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), key});
+    const bool heard = saidSince(pulls_.last().at, SpokenResult);
+    pulls_.last().heardBy = QDateTime::currentDateTime();
+    return heard;
+}
+
+bool ScreenReaderTest::focusWindow(const QString &window)
+{
+    const QDateTime focused = QDateTime::currentDateTime();
+    ProgramRun::of(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+    return saidSince(focused, AnyLine);
+}
+
+bool ScreenReaderTest::saidSince(const QDateTime &since, const QRegularExpression &wanted)
+{
+    return session_->waitForSpeech(since, wanted, SpokenWithinMs);
+}
+
 void ScreenReaderTest::playByKeyboard()
 {
-    focusWindow(game_->window()); // the window opens: its title, then "Bet 1"
-    pressKey(QStringLiteral("Right")); // bet 2
-    pulls_.append({QDateTime::currentDateTime(), 2});
-    pressKey(QStringLiteral("Return")); // on the bet
-    QTest::qWait(AfterPullMs);
-    pressKey(QStringLiteral("Tab"));   // "Sounds"
-    pressKey(QStringLiteral("space")); // sounds off
-    pressKey(QStringLiteral("Tab"));   // PULL!
-    pulls_.append({QDateTime::currentDateTime(), 2});
-    pressKey(QStringLiteral("Return"));
-    QTest::qWait(AfterPullMs);
+    QVERIFY(focusWindow(game_->window())); // the window opens: its title, then "Bet 1"
+    QVERIFY(pressKey(QStringLiteral("Right"))); // bet 2
+    QVERIFY(pullByKey(QStringLiteral("Return"))); // on the bet
+    QVERIFY(pressKey(QStringLiteral("Tab")));   // "Sounds"
+    QVERIFY(pressKey(QStringLiteral("space"))); // sounds off
+    QVERIFY(pressKey(QStringLiteral("Tab")));   // PULL!
+    QVERIFY(pullByKey(QStringLiteral("Return")));
 
-    pressKey(QStringLiteral("Tab")); // the About icon
-    pressKey(QStringLiteral("space"));
+    QVERIFY(pressKey(QStringLiteral("Tab"))); // the About icon
+    QVERIFY(pressKey(QStringLiteral("space")));
     const QString about = game_->waitForDialog(10000);
     QVERIFY2(!about.isEmpty(), "the About window did not open");
     for (int line = 2; line <= 10; ++line)
-        pressKey(QStringLiteral("Down"));
-    pressKey(QStringLiteral("Tab"));   // "Okay"
-    pressKey(QStringLiteral("space")); // closes it
+        QVERIFY(pressKey(QStringLiteral("Down")));
+    QVERIFY(pressKey(QStringLiteral("Tab"))); // "Okay"
+    ProgramRun::of(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("space")}); // closes it
     QVERIFY2(game_->waitForDialog(1000).isEmpty(), "the About window stayed open");
 
-    focusWindow(game_->window()); // back on the About icon
-    pressKey(QStringLiteral("shift+Tab")); // PULL!
-    pulls_.append({QDateTime::currentDateTime(), 2});
-    pressKey(QStringLiteral("space"));
-    QTest::qWait(AfterPullMs);
+    QVERIFY(focusWindow(game_->window())); // back on the About icon
+    QVERIFY(pressKey(QStringLiteral("shift+Tab"))); // PULL!
+    QVERIFY(pullByKey(QStringLiteral("space")));
 }
 
 void ScreenReaderTest::playByMouse()
 {
-    pulls_.append({QDateTime::currentDateTime(), 2});
+    pulls_.append({QDateTime::currentDateTime(), 2, {}});
     const GameProcess::SpinSeen seen = game_->pullAndWatch();
     // On the screen the reels still turn frame by frame, and then rest.
     QVERIFY2(seen.changes >= 2, qPrintable(QString::number(seen.changes)));
     QVERIFY(seen.stillAfterwards);
-    QTest::qWait(AfterPullMs);
+    QVERIFY(saidSince(pulls_.last().at, SpokenResult));
+    pulls_.last().heardBy = QDateTime::currentDateTime();
 }
 
 void ScreenReaderTest::aSpinSendsAFewAccessibleEventsNotOnePerFrame()
@@ -154,8 +174,9 @@ void ScreenReaderTest::aSpinSendsAFewAccessibleEventsNotOnePerFrame()
         int total = 0;
         for (const BusSignal &signal : onBus) {
             const qint64 sincePull = pull.at.msecsTo(signal.at);
+            // The next key comes once the result is heard, and is no part of the spin.
             if (signal.sender == gameOnBus_ && signal.interface.startsWith(QLatin1String("org.a11y.atspi.Event."))
-                && sincePull >= 0 && sincePull <= SpinSpanMs) {
+                && sincePull >= 0 && sincePull <= SpinSpanMs && signal.at <= pull.heardBy) {
                 ++perObject[signal.path];
                 ++total;
             }
