@@ -118,6 +118,11 @@ QString GameProcess::waitForDialog(int timeoutMs) const
     return {};
 }
 
+bool GameProcess::waitForDialogsToClose(int timeoutMs) const
+{
+    return QTest::qWaitFor([this] { return visibleWindows() == QStringList{window_}; }, timeoutMs);
+}
+
 void GameProcess::typeKeys(const QString &window, const QStringList &keys)
 {
     if (window.isEmpty())

@@ -49,6 +49,9 @@ public:
     // Waits for a second window of the game (its message box) and returns
     // its id, or an empty string if none came in time.
     QString waitForDialog(int timeoutMs) const;
+    // Waits until the main window is the game's only one; false if another
+    // stayed that long.
+    bool waitForDialogsToClose(int timeoutMs) const;
     // Gives a window the focus and types keys on it, by xdotool's names
     // ("Return", "KP_Enter", "Tab", "space").
     static void typeKeys(const QString &window, const QStringList &keys);

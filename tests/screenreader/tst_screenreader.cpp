@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "AboutText.h"
 #include "GameProcess.h"
 #include "ProgramRun.h"
 #include "ScreenReaderSession.h"
@@ -37,7 +38,22 @@ struct Pull {
     QDateTime heardBy;
 };
 
-const QRegularExpression AnyLine(QStringLiteral("."));
+// What Orca says of a window or control as the focus comes to it (it also
+// echoes each key typed, so any line at all would not do).
+const QString MainWindow = QStringLiteral("^The Quorvels Slot Machine");
+const QString BetOne = QStringLiteral("^Bet 1");
+const QString BetTwo = QStringLiteral("^Bet 2");
+const QString SoundsBox = QStringLiteral("^Sounds check box");
+const QString NotChecked = QStringLiteral("not checked");
+const QString PullButton = QStringLiteral("^Pull push button");
+const QString AboutButton = QStringLiteral("^About The Quorvels Slot Machine push button");
+const QString AboutWindow = QStringLiteral("^About : The Quorvel Slots");
+const QString OkayButton = QStringLiteral("^Okay push button");
+
+QRegularExpression spoken(const QString &pattern)
+{
+    return QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption);
+}
 
 } // namespace
 
@@ -62,13 +78,13 @@ private Q_SLOTS:
     void aKeyboardPlayerHearsWhereTheFocusIsAndReadsTheAboutWindow();
 
 private:
-    // Each returns once Orca has said a line after it: anything for a key
-    // or the focus, a result for a pull.
-    bool pressKey(const QString &key);
+    // Each returns once Orca has said, after it, what it brings: the line
+    // that matches, or for a pull a result.
+    bool pressKey(const QString &key, const QString &said);
     bool pullByKey(const QString &key);
     // With no window manager on the test's X server, the test gives a window
     // the focus, as a desktop would when it opens or comes back to the front.
-    bool focusWindow(const QString &window);
+    bool focusWindow(const QString &window, const QString &said);
     bool saidSince(const QDateTime &since, const QRegularExpression &wanted);
     const QList<Utterance> &speech();
 
@@ -102,11 +118,11 @@ void ScreenReaderTest::cleanupTestCase()
     session_.reset();
 }
 
-bool ScreenReaderTest::pressKey(const QString &key)
+bool ScreenReaderTest::pressKey(const QString &key, const QString &said)
 {
     const QDateTime pressed = QDateTime::currentDateTime();
     ProgramRun::of(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), key});
-    return saidSince(pressed, AnyLine);
+    return said.isEmpty() || saidSince(pressed, spoken(said));
 }
 
 bool ScreenReaderTest::pullByKey(const QString &key)
@@ -118,11 +134,11 @@ bool ScreenReaderTest::pullByKey(const QString &key)
     return heard;
 }
 
-bool ScreenReaderTest::focusWindow(const QString &window)
+bool ScreenReaderTest::focusWindow(const QString &window, const QString &said)
 {
     const QDateTime focused = QDateTime::currentDateTime();
     ProgramRun::of(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
-    return saidSince(focused, AnyLine);
+    return saidSince(focused, spoken(said));
 }
 
 bool ScreenReaderTest::saidSince(const QDateTime &since, const QRegularExpression &wanted)
@@ -132,26 +148,30 @@ bool ScreenReaderTest::saidSince(const QDateTime &since, const QRegularExpressio
 
 void ScreenReaderTest::playByKeyboard()
 {
-    QVERIFY(focusWindow(game_->window())); // the window opens: its title, then "Bet 1"
-    QVERIFY(pressKey(QStringLiteral("Right"))); // bet 2
+    QVERIFY(focusWindow(game_->window(), BetOne)); // the window opens: its title, then "Bet 1"
+    QVERIFY(pressKey(QStringLiteral("Right"), BetTwo));
     QVERIFY(pullByKey(QStringLiteral("Return"))); // on the bet
-    QVERIFY(pressKey(QStringLiteral("Tab")));   // "Sounds"
-    QVERIFY(pressKey(QStringLiteral("space"))); // sounds off
-    QVERIFY(pressKey(QStringLiteral("Tab")));   // PULL!
+    QVERIFY(pressKey(QStringLiteral("Tab"), SoundsBox));
+    QVERIFY(pressKey(QStringLiteral("space"), NotChecked)); // sounds off
+    QVERIFY(pressKey(QStringLiteral("Tab"), PullButton));
     QVERIFY(pullByKey(QStringLiteral("Return")));
 
-    QVERIFY(pressKey(QStringLiteral("Tab"))); // the About icon
-    QVERIFY(pressKey(QStringLiteral("space")));
+    QVERIFY(pressKey(QStringLiteral("Tab"), AboutButton));
+    // The window opens with its text's first line read.
+    QVERIFY(pressKey(QStringLiteral("space"), QLatin1Char('^') + QRegularExpression::escape(QLatin1String(AboutLines[0].text))));
     const QString about = game_->waitForDialog(10000);
     QVERIFY2(!about.isEmpty(), "the About window did not open");
-    for (int line = 2; line <= 10; ++line)
-        QVERIFY(pressKey(QStringLiteral("Down")));
-    QVERIFY(pressKey(QStringLiteral("Tab"))); // "Okay"
-    ProgramRun::of(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("space")}); // closes it
-    QVERIFY2(game_->waitForDialog(1000).isEmpty(), "the About window stayed open");
+    // Line by line; Orca's word for an empty line is its own.
+    for (std::size_t line = 1; line < AboutLines.size(); ++line) {
+        const QString text = QString::fromLatin1(AboutLines[line].text);
+        QVERIFY(pressKey(QStringLiteral("Down"), text.isEmpty() ? QString() : QRegularExpression::escape(text)));
+    }
+    QVERIFY(pressKey(QStringLiteral("Tab"), OkayButton));
+    QVERIFY(pressKey(QStringLiteral("space"), QString())); // closes it
+    QVERIFY2(game_->waitForDialogsToClose(10000), "the About window stayed open");
 
-    QVERIFY(focusWindow(game_->window())); // back on the About icon
-    QVERIFY(pressKey(QStringLiteral("shift+Tab"))); // PULL!
+    QVERIFY(focusWindow(game_->window(), AboutButton)); // back on the About icon
+    QVERIFY(pressKey(QStringLiteral("shift+Tab"), PullButton));
     QVERIFY(pullByKey(QStringLiteral("space")));
 }
 
@@ -231,19 +251,19 @@ void ScreenReaderTest::aKeyboardPlayerHearsWhereTheFocusIsAndReadsTheAboutWindow
     const QString result = SpokenResult.pattern();
     // In this order, among whatever else Orca says.
     const QStringList expected{
-        QStringLiteral("^The Quorvels Slot Machine"), QStringLiteral("^Bet 1"),
-        QStringLiteral("^Bet 2"), result,
-        QStringLiteral("^Sounds check box"), QStringLiteral("not checked"),
-        QStringLiteral("^Pull push button"), result,
-        QStringLiteral("^About The Quorvels Slot Machine push button"),
-        QStringLiteral("^About : The Quorvel Slots"), QStringLiteral("^The Quorvels Slots by Zandor"),
+        MainWindow, BetOne,
+        BetTwo, result,
+        SoundsBox, NotChecked,
+        PullButton, result,
+        AboutButton,
+        AboutWindow, QStringLiteral("^The Quorvels Slots by Zandor"),
         QStringLiteral("^Odds-"), QStringLiteral("Triple Tuppets 1:52"), QStringLiteral("Triple Pelas 1:52"),
         QStringLiteral("Triple Vorlas 1:125"), QStringLiteral("Triple Dovos 1:421"),
         QStringLiteral("Triple Grunos 1:3325"), QStringLiteral("Two Grunos 1:75"), QStringLiteral("^Good Luck!"),
-        QStringLiteral("^Okay push button"),
-        QStringLiteral("^The Quorvels Slot Machine"),
-        QStringLiteral("^About The Quorvels Slot Machine push button"),
-        QStringLiteral("^Pull push button"), result,
+        OkayButton,
+        MainWindow,
+        AboutButton,
+        PullButton, result,
     };
     qsizetype next = 0;
     for (const QString &pattern : expected) {
