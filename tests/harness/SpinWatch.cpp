@@ -29,12 +29,9 @@ bool reelsDiffer(const QImage &one, const QImage &other)
     return one.copy(WindowLayout::Reels) != other.copy(WindowLayout::Reels);
 }
 
-// The message line below the reels' last row, which it overlaps.
 bool messagesDiffer(const QImage &one, const QImage &other)
 {
-    const QRect message = WindowLayout::MessageLine.adjusted(
-        0, std::max(0, WindowLayout::Reels.bottom() + 1 - WindowLayout::MessageLine.top()), 0, 0);
-    return one.copy(message) != other.copy(message);
+    return one.copy(WindowLayout::MessageLine) != other.copy(WindowLayout::MessageLine);
 }
 
 } // namespace
