@@ -28,10 +28,10 @@ public:
     WatchedPull(const std::function<bool()> &pull, const Shot &shot);
 
     // Empty when the pull went as a pull goes: the reels changed while they
-    // spun and the message said so, then they stood still, the message gave
-    // the result, the jackpot grew and the credits changed (unless the reels
-    // show threeOgglesbys, the one result that costs nothing); otherwise what
-    // was wrong.
+    // spun and the message said so, then they stopped 1.5 s after the pull
+    // and stood still, the message gave the result, the jackpot grew and the
+    // credits changed (unless the reels show threeOgglesbys, the one result
+    // that costs nothing); otherwise what was wrong.
     QString fault(const QImage &threeOgglesbys) const;
 
 private:
