@@ -184,7 +184,6 @@ bool DenseScreenTest::startGame()
     game_ = std::make_unique<GameProcess>(GameProcess::builtGame(), folder_->path(), environment);
     if (!game_->start())
         return false;
-    QTest::qWait(300); // the quiet start settles
     return true;
 }
 

@@ -53,7 +53,7 @@ namespace {
 // set out to hold a claimed 8192 x 8192 picture would map 256 MiB.
 constexpr qint64 MemoryGrowthLimitKb = 32 * 1024;
 
-QString nameOf(std::string_view file)
+QString fileNameOf(std::string_view file)
 {
     return QString::fromLatin1(file);
 }
@@ -88,7 +88,7 @@ const QStringList gifPictures = [] {
     QStringList names;
     for (const std::string_view name : AssetFiles::All)
         if (name.ends_with(".gif"))
-            names << nameOf(name);
+            names << fileNameOf(name);
     return names;
 }();
 
@@ -162,7 +162,7 @@ void SharperPicturesTest::damagedSharperPictureFallsBackWithOneWarning_data()
     QTest::addColumn<Damage>("damage");
     const Damage damages[]{Damage::Missing, Damage::Empty, Damage::CutInHalf, Damage::RandomBytes,
                            Damage::OtherFormat, Damage::EnormousSize, Damage::LargeSize};
-    for (const QString &file : {nameOf(AssetFiles::Vorla), nameOf(AssetFiles::PullPressed)})
+    for (const QString &file : {fileNameOf(AssetFiles::Vorla), fileNameOf(AssetFiles::PullPressed)})
         for (const Damage damage : damages)
             QTest::addRow("%s %s", qPrintable(sharperNameOf(file)), qPrintable(describe(damage))) << file << damage;
 }
@@ -200,7 +200,7 @@ void SharperPicturesTest::damagedSharperPictureFallsBackWithOneWarning()
 // A whole picture of another size would change the window's layout.
 void SharperPicturesTest::sharperPictureOfAnotherSizeFallsBack()
 {
-    const QString file = nameOf(AssetFiles::Pela);
+    const QString file = fileNameOf(AssetFiles::Pela);
     const QString sharperName = sharperNameOf(file);
     QVERIFY(QFile::remove(sharperName));
     QVERIFY(QFile::copy(file, sharperName));
@@ -218,9 +218,9 @@ void SharperPicturesTest::sharperPictureOfAnotherSizeFallsBack()
 // cut of a sharper picture is tried.
 void SharperPicturesTest::sharperPictureCutShortAnywhereFallsBack()
 {
-    const QString sharperName = sharperNameOf(nameOf(AssetFiles::Gruno));
+    const QString sharperName = sharperNameOf(fileNameOf(AssetFiles::Gruno));
     const qint64 wholeSize = QFileInfo(sharperName).size();
-    const QImage ordinary = pixelsOf(nameOf(AssetFiles::Gruno));
+    const QImage ordinary = pixelsOf(fileNameOf(AssetFiles::Gruno));
     const PictureLoader loader(fatal_);
     QTest::ignoreMessage(QtWarningMsg, warningAbout(sharperName));
 
@@ -240,7 +240,7 @@ void SharperPicturesTest::sharperPictureCutShortAnywhereFallsBack()
 // screen works on an ordinary one.
 void SharperPicturesTest::ordinaryPictureIsRequiredOnDenseScreensToo()
 {
-    QVERIFY(QFile::remove(nameOf(AssetFiles::Tuppet)));
+    QVERIFY(QFile::remove(fileNameOf(AssetFiles::Tuppet)));
     const PictureLoader loader(fatal_);
     QVERIFY(!loader.load(AssetFiles::Tuppet, 2));
     QCOMPARE(fatal_.messages.size(), 1);

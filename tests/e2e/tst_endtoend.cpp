@@ -7,6 +7,13 @@
 
 #include <QTest>
 
+namespace {
+
+// Generous: the recording runs in real time, however slow the machine.
+constexpr int RecordedWithinMs = 20000;
+
+} // namespace
+
 // The real game on a real X server and a real sound server: started from
 // its folder of pictures and sounds, clicked with the X pointer, watched
 // through screenshots and heard through the sink's recording.
@@ -28,7 +35,6 @@ void EndToEndTest::init()
     game_ = std::make_unique<GameProcess>(GameProcess::builtGame(),
                                           QStringLiteral(QUORVELS_ASSETS_DIR));
     QVERIFY2(game_->start(), "the game's window did not appear");
-    QTest::qWait(300); // the quiet start settles
 }
 
 void EndToEndTest::cleanup()
@@ -44,9 +50,14 @@ void EndToEndTest::aPullSpinsTheReelsThenSoundsTheResult()
 
     const int clickMs = sink.recordedMs();
     const GameProcess::SpinSeen seen = game_->pullAndWatch();
-    // While they spin, the reels keep changing; after the stop they stand still.
+    // While they spin, the reels keep changing; they stop 1.5 s after the
+    // pull and then stand still.
     QVERIFY2(seen.changes >= 2, qPrintable(QString::number(seen.changes)));
     QVERIFY(seen.stillAfterwards);
+    QVERIFY(seen.stoppedOnTime);
+    // The latest the checks below look at: the spin sound's start, the gap
+    // and 300 ms of the result sound.
+    QTRY_VERIFY_WITH_TIMEOUT(sink.recordedMs() > clickMs + 400 + 1700 + 300, RecordedWithinMs);
     const Recording heard = sink.recording();
 
     // The spin sound starts at once; a result sound follows 1.5 s later,
@@ -73,9 +84,9 @@ void EndToEndTest::withSoundsOffNothingIsHeard()
     const GameProcess::SpinSeen seen = game_->pullAndWatch();
     QVERIFY(seen.changes >= 2); // the pull did happen
     QVERIFY(seen.stillAfterwards);
-    QTest::qWait(500);
+    // Past where the result sound would be.
+    QTRY_VERIFY_WITH_TIMEOUT(sink.recordedMs() > clickMs + 3000, RecordedWithinMs);
     const Recording heard = sink.recording();
-    QVERIFY(heard.lengthMs() > clickMs + 3000);
     QVERIFY2(!heard.firstLoudMs(0), "something was heard");
     QVERIFY(heard.peak() < 100);
 }

@@ -73,7 +73,6 @@ void ReadmePictureTest::windowAtTheStartLooksLikeTheReadmePicture()
     QVERIFY(home.isValid());
     GameProcess game(GameProcess::builtGame(), QStringLiteral(QUORVELS_ASSETS_DIR), plainEnvironment(home.path()));
     QVERIFY2(game.start(), "the game's window did not appear");
-    QTest::qWait(300); // the quiet start settles
     const QImage shown = pixelsOf(GameProcess::settledShot(game.window(), SettledWithinMs));
     QVERIFY2(!shown.isNull(), "the window kept changing, or could not be taken");
 

@@ -59,7 +59,6 @@ void DamagedPicturesInGameTest::damagedPictureEndsTheGameWithItsMessage()
 
     GameProcess game(GameProcess::builtGame(), folder.path());
     QVERIFY2(game.start(), "the game's window did not appear");
-    QTest::qWait(300); // the quiet start settles
 
     QString dialog;
     for (int pull = 0; pull < PullsBeforeGivingUp && dialog.isEmpty() && game.isRunning(); ++pull) {

@@ -13,6 +13,7 @@
 #include "SinkRecorder.h"
 #include "SoundLog.h"
 #include "ToneFile.h"
+#include "WindowTimers.h"
 
 #include <QDir>
 #include <QLabel>
@@ -43,7 +44,6 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<AssetFolder> folderWithBrokenSound(const QString &file, Damage damage);
-    void tick(MachineWindow &window, const char *timerName);
 
     std::unique_ptr<SinkRecorder> sink_;
 };
@@ -69,14 +69,14 @@ constexpr int HeardFromMs = 450;
 constexpr int HeardToMs = 650;
 // Digital silence is zero; this leaves room for nothing but rounding.
 constexpr double QuietRms = 30;
-// The result comes 1.5 s after the click; the reels rest by 2.8 s.
+// The result comes 1.5 s after the click, and its sound ends by 2.7 s.
 constexpr int ResultAfterMs = 1500;
 constexpr int SpinSoundQuietToMs = 1450;
 constexpr int ResultQuietToMs = 2700;
 constexpr int WinsWanted = 2;
 constexpr int MostSpinsForTheWins = 600;
 
-QString nameOf(std::string_view file)
+QString fileNameOf(std::string_view file)
 {
     return QString::fromLatin1(file);
 }
@@ -104,7 +104,7 @@ std::optional<std::array<SymbolCode, 3>> creaturesShown(const QImage &reels, con
         bool found = false;
         for (int code = int(SymbolCode::Gruno); code <= int(SymbolCode::Ogglesby) && !found; ++code) {
             const auto symbol = SymbolCode(code);
-            const QImage picture(folder.filePath(nameOf(AssetFiles::pictureOf(symbol))));
+            const QImage picture(folder.filePath(fileNameOf(AssetFiles::pictureOf(symbol))));
             found = picture.copy(0, 0, 68, 90).convertToFormat(QImage::Format_RGB32) == onScreen;
             if (found)
                 shown[reel] = symbol;
@@ -148,7 +148,7 @@ std::unique_ptr<AssetFolder> DamagedSoundsTest::folderWithBrokenSound(const QStr
     if (!folder->copyAssets({QStringLiteral("*.gif")}))
         return nullptr;
     for (const Tone &tone : Tones) {
-        if (!writeToneFile(folder->filePath(nameOf(tone.file)), tone.hertz, tone.milliseconds))
+        if (!writeToneFile(folder->filePath(fileNameOf(tone.file)), tone.hertz, tone.milliseconds))
             return nullptr;
     }
     if (!damageFile(folder->filePath(file), damage))
@@ -165,7 +165,7 @@ void DamagedSoundsTest::brokenSoundIsLeftOutOfTheRealGame_data()
     for (const std::string_view file : {AssetFiles::SpinSound, AssetFiles::LoseSound}) {
         for (const Damage damage : {Damage::Missing, Damage::RandomBytes, Damage::HeaderCutShort}) {
             QTest::addRow("%s %s", file.data(), qPrintable(describe(damage)))
-                << nameOf(file) << damage;
+                << fileNameOf(file) << damage;
         }
     }
 }
@@ -178,7 +178,6 @@ void DamagedSoundsTest::brokenSoundIsLeftOutOfTheRealGame()
     QVERIFY(folder);
     GameProcess game(GameProcess::builtGame(), folder->path());
     QVERIFY2(game.start(), "the game's window did not appear");
-    QTest::qWait(300); // the quiet start settles
 
     // Pulls until the broken sound has been asked for twice; a losing
     // result, whose sound breaks here, comes thirteen spins in fourteen.
@@ -197,9 +196,11 @@ void DamagedSoundsTest::brokenSoundIsLeftOutOfTheRealGame()
         const auto reels = creaturesShown(seen.resting, QDir(folder->path()));
         QVERIFY2(reels, "the reels rest on no creature");
         pull.resultSound = resultSoundFor(*reels);
-        asked += nameOf(AssetFiles::SpinSound) == file;
-        asked += nameOf(pull.resultSound) == file;
+        asked += fileNameOf(AssetFiles::SpinSound) == file;
+        asked += fileNameOf(pull.resultSound) == file;
         pulls << pull;
+        // Each pull's sounds alone in the span the checks below hear.
+        QVERIFY(sink_->recordUntil(pull.clickMs + ResultQuietToMs));
     }
     const Recording heard = sink_->recording();
     QVERIFY2(game.isRunning(), qPrintable(game.errorOutput()));
@@ -207,17 +208,17 @@ void DamagedSoundsTest::brokenSoundIsLeftOutOfTheRealGame()
 
     for (const Pull &pull : pulls) {
         const int click = pull.clickMs;
-        if (nameOf(AssetFiles::SpinSound) == file)
+        if (fileNameOf(AssetFiles::SpinSound) == file)
             QVERIFY2(heard.rms(click, click + SpinSoundQuietToMs) < QuietRms, "the broken spin sound made a noise");
         else
             QVERIFY2(holdsTone(heard, AssetFiles::SpinSound, click + HeardFromMs, click + HeardToMs),
                      "the spin sound was not heard");
         const int result = click + ResultAfterMs;
-        if (nameOf(pull.resultSound) == file)
+        if (fileNameOf(pull.resultSound) == file)
             QVERIFY2(heard.rms(result, click + ResultQuietToMs) < QuietRms, "the broken result sound made a noise");
         else
             QVERIFY2(holdsTone(heard, pull.resultSound, result + HeardFromMs, result + HeardToMs),
-                     qPrintable(QStringLiteral("%1 was not heard").arg(nameOf(pull.resultSound))));
+                     qPrintable(QStringLiteral("%1 was not heard").arg(fileNameOf(pull.resultSound))));
     }
     // Told once, however often the sound was asked for; the game's
     // standard error is read as the event loop turns, so a warning written
@@ -226,13 +227,6 @@ void DamagedSoundsTest::brokenSoundIsLeftOutOfTheRealGame()
     if (asked > 0)
         QTRY_VERIFY_WITH_TIMEOUT(told() > 0, 5000);
     QCOMPARE(told(), asked > 0 ? 1 : 0);
-}
-
-void DamagedSoundsTest::tick(MachineWindow &window, const char *timerName)
-{
-    auto *timer = window.findChild<QTimer *>(QString::fromLatin1(timerName));
-    QVERIFY(timer);
-    QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
 }
 
 void DamagedSoundsTest::brokenWinSoundIsLeftOutOfEveryWin_data()
@@ -247,7 +241,7 @@ void DamagedSoundsTest::brokenWinSoundIsLeftOutOfEveryWin_data()
 void DamagedSoundsTest::brokenWinSoundIsLeftOutOfEveryWin()
 {
     QFETCH(Damage, damage);
-    const QString file = nameOf(AssetFiles::WinSound);
+    const QString file = fileNameOf(AssetFiles::WinSound);
     const std::unique_ptr<AssetFolder> folder = folderWithBrokenSound(file, damage);
     QVERIFY(folder);
     QVERIFY(QDir::setCurrent(folder->path()));
@@ -274,11 +268,11 @@ void DamagedSoundsTest::brokenWinSoundIsLeftOutOfEveryWin()
         pull->click();
         if (!firstPullAt) {
             firstPullAt = pulledAt; // heard out, to show the spin sound still plays
-            QTest::qWait(HeardToMs + 50);
+            QVERIFY(sink_->recordUntil(pulledAt + HeardToMs + 50));
         }
-        tick(*window, "stopTimer");
-        tick(*window, "stopperTimer");
-        tick(*window, "stopperTimer");
+        QVERIFY(tickTimer(*window, "stopTimer"));
+        QVERIFY(tickTimer(*window, "stopperTimer"));
+        QVERIFY(tickTimer(*window, "stopperTimer"));
         ++spins;
         const MachineState &machine = window->machine();
         const bool won = resultSoundFor({machine.reels[0].symbol, machine.reels[1].symbol, machine.reels[2].symbol}) == AssetFiles::WinSound;
@@ -289,7 +283,7 @@ void DamagedSoundsTest::brokenWinSoundIsLeftOutOfEveryWin()
             firstLossAt = sink_->recordedMs();
         else
             continue;
-        QTest::qWait(HeardToMs + 50);
+        QVERIFY(sink_->recordUntil(sink_->recordedMs() + HeardToMs + 50));
     }
     const Recording heard = sink_->recording();
     qInfo("%d spins for %d wins", spins, int(winsAt.size()));

@@ -7,6 +7,7 @@
 #include "ProcessMemory.h"
 #include "RecordingFatalErrors.h"
 #include "RecordingSoundPlayer.h"
+#include "WindowTimers.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,7 +33,6 @@ private Q_SLOTS:
 
 private:
     void spin();
-    void tick(const char *timerName);
 
     std::unique_ptr<AssetFolder> folder_;
     RecordingFatalErrors fatal_;
@@ -76,23 +76,16 @@ void LongGameTest::cleanup()
     folder_.reset();
 }
 
-void LongGameTest::tick(const char *timerName)
-{
-    auto *timer = window_->findChild<QTimer *>(QString::fromLatin1(timerName));
-    QVERIFY(timer);
-    QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
-}
-
 // One spin in the order the timers would run it: the pull, animation frames,
 // the stop and the stopper's two ticks; then the window paints.
 void LongGameTest::spin()
 {
     window_->findChild<PictureButton *>(QStringLiteral("pullButton"))->click();
     for (int frame = 0; frame < FramesPerSpin; ++frame)
-        tick("animationTimer");
-    tick("stopTimer");
-    tick("stopperTimer");
-    tick("stopperTimer");
+        QVERIFY(tickTimer(*window_, "animationTimer"));
+    QVERIFY(tickTimer(*window_, "stopTimer"));
+    QVERIFY(tickTimer(*window_, "stopperTimer"));
+    QVERIFY(tickTimer(*window_, "stopperTimer"));
     QCoreApplication::processEvents();
 }
 

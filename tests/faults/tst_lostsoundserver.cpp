@@ -51,13 +51,14 @@ QProcessEnvironment LostSoundServerTest::gameEnvironment(const QString &serverDi
     return environment;
 }
 
-// After a pull the reels keep changing for most of a second, then rest well
-// within three seconds of the click; the game is still there.
+// After a pull the reels keep changing, stop 1.5 s after it and rest; the
+// game is still there.
 void LostSoundServerTest::pullSpinsAndStopsInTime(GameProcess &game, const std::function<void()> &midSpin)
 {
     const GameProcess::SpinSeen seen = game.pullAndWatch(midSpin);
     QVERIFY2(seen.changes >= 2, qPrintable(QStringLiteral("the reels changed %1 times").arg(seen.changes)));
     QVERIFY2(seen.stillAfterwards, "the reels were still turning");
+    QVERIFY2(seen.stoppedOnTime, "the reels did not stop 1.5 s after the pull");
     QVERIFY2(game.isRunning(), qPrintable(game.errorOutput()));
 }
 
@@ -66,7 +67,6 @@ void LostSoundServerTest::noSoundServerAtTheStartTheGamePlaysSilently()
     GameProcess game(GameProcess::builtGame(), folder_->path(),
                      gameEnvironment(folder_->filePath(QStringLiteral("no-server"))));
     QVERIFY2(game.start(), "the game's window did not appear");
-    QTest::qWait(300);
     for (int pull = 1; pull <= 2; ++pull) {
         pullSpinsAndStopsInTime(game);
         if (QTest::currentTestFailed())
@@ -104,12 +104,11 @@ void LostSoundServerTest::soundServerKilledDuringASpinTheGamePlaysOn()
 
     GameProcess game(GameProcess::builtGame(), folder_->path(), gameEnvironment(serverDir.path()));
     QVERIFY2(game.start(), "the game's window did not appear");
-    QTest::qWait(300);
 
     int streamsAtTheKill = -1;
     pullSpinsAndStopsInTime(game, [&] {
         // The spin sound is playing: the game has its stream open.
-        streamsAtTheKill = soundStreamsOf(game.processId(), gameEnvironment(serverDir.path()));
+        streamsAtTheKill = soundStreamsOnceListed(game.processId(), gameEnvironment(serverDir.path()));
         ::kill(serverPid, SIGKILL);
     });
     if (QTest::currentTestFailed())
@@ -130,7 +129,6 @@ void LostSoundServerTest::soundServerStartedLaterIsFound()
     });
     GameProcess game(GameProcess::builtGame(), folder_->path(), gameEnvironment(serverDir.path()));
     QVERIFY2(game.start(), "the game's window did not appear");
-    QTest::qWait(300);
     pullSpinsAndStopsInTime(game);
     if (QTest::currentTestFailed())
         return;
@@ -138,7 +136,7 @@ void LostSoundServerTest::soundServerStartedLaterIsFound()
     QVERIFY(startServer(serverDir.path()) > 0);
     int streamsMidSpin = -1;
     pullSpinsAndStopsInTime(game, [&] {
-        streamsMidSpin = soundStreamsOf(game.processId(), gameEnvironment(serverDir.path()));
+        streamsMidSpin = soundStreamsOnceListed(game.processId(), gameEnvironment(serverDir.path()));
     });
     if (QTest::currentTestFailed())
         return;

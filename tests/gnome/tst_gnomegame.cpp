@@ -139,11 +139,13 @@ void GnomeGameTest::init()
     }
     QVERIFY2(window && window->focused,
              qPrintable(QStringLiteral("the game's window did not appear: ") + game_->errorOutput()));
-    QTest::qWait(300); // the quiet start settles
-    window = shell_->windowOf(game_->processId());
-    QVERIFY(window);
-    window_ = *window;
-    content_ = findContent();
+    // Its content is drawn when the background's pay table shows in it.
+    do {
+        window = shell_->windowOf(game_->processId());
+        QVERIFY(window);
+        window_ = *window;
+        content_ = findContent();
+    } while (content_.isNull() && !deadline.hasExpired());
     QVERIFY2(!content_.isNull(), qPrintable(QStringLiteral("the game's art is not in its window of ")
                                             + describe(window_.frame)));
 }

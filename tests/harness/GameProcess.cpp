@@ -7,6 +7,7 @@
 #include "WindowLayout.h"
 
 #include <QColorSpace>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QTemporaryFile>
@@ -15,6 +16,15 @@
 namespace {
 
 constexpr int WindowWithinMs = 20000;
+
+bool oneColour(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != image.pixel(0, 0))
+                return false;
+    return true;
+}
 
 } // namespace
 
@@ -36,7 +46,22 @@ bool GameProcess::start()
         else
             QTest::qWait(100);
     }
-    return !window_.isEmpty();
+    return !window_.isEmpty() && waitUntilDrawn(deadline);
+}
+
+// A window is mapped before it is drawn; drawn, its pay table has text on
+// its art, and two shots in a row agree.
+bool GameProcess::waitUntilDrawn(const QDeadlineTimer &deadline) const
+{
+    QImage last;
+    while (isRunning() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents();
+        const QImage next = grab(WindowLayout::Window);
+        if (!next.isNull() && next == last && !oneColour(next.copy(WindowLayout::PayTable)))
+            return true;
+        last = next;
+    }
+    return false;
 }
 
 // Qt also maps a tiny window of its own; only the game's are visible. The
@@ -57,23 +82,9 @@ GameProcess::SpinSeen GameProcess::pullAndWatch(const std::function<void()> &mid
 GameProcess::SpinSeen GameProcess::watchSpin(const std::function<void()> &pull,
                                              const std::function<void()> &midSpin) const
 {
-    pull();
-    const SpinWatch watch;
-    SpinSeen seen;
-    QImage last = grab(WindowLayout::Reels);
-    if (midSpin)
-        midSpin();
-    for (int look = 1; look <= SpinWatch::Looks; ++look) {
-        watch.waitForLook(look);
-        const QImage next = grab(WindowLayout::Reels);
-        seen.changes += !last.isNull() && !next.isNull() && next != last;
-        last = next;
-    }
-    watch.waitUntilResting();
-    seen.resting = grab(WindowLayout::Reels);
-    watch.waitUntilStillResting();
-    seen.stillAfterwards = !seen.resting.isNull() && grab(WindowLayout::Reels) == seen.resting;
-    return seen;
+    const SpinWatch watch([&] { pull(); return true; }, [this] { return grab(WindowLayout::Window); }, midSpin);
+    return {watch.changes(), watch.resting().isNull() ? QImage() : watch.resting().copy(WindowLayout::Reels),
+            watch.stillAfterwards(), watch.stoppedOnTime()};
 }
 
 void GameProcess::click(const QPoint &point) const
@@ -140,6 +151,11 @@ QString GameProcess::waitForDialog(int timeoutMs) const
         QTest::qWait(100);
     }
     return {};
+}
+
+bool GameProcess::waitForDialogsToClose(int timeoutMs) const
+{
+    return QTest::qWaitFor([this] { return visibleWindows() == QStringList{window_}; }, timeoutMs);
 }
 
 void GameProcess::typeKeys(const QString &window, const QStringList &keys)

@@ -4,6 +4,7 @@
 
 #include "LaunchedProgram.h"
 
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QString>
 
@@ -19,19 +20,22 @@ public:
 
     using LaunchedProgram::LaunchedProgram;
 
-    // Starts the game and waits for its window; false if none appeared.
+    // Starts the game and waits until its window is mapped and drawn; false
+    // if none appeared.
     bool start();
 
-    // What the reels did after a pull: how often they had changed between
-    // looks 200 ms apart in the first 1.2 s, what they showed 2.3 s after
-    // the click, and whether they still showed it half a second later.
+    // What the reels did after a pull, as SpinWatch saw them: how often they
+    // changed, what they showed once at rest (null if they never came to
+    // rest), whether they stayed so, and whether they stopped 1.5 s after
+    // the pull.
     struct SpinSeen {
         int changes = 0;
         QImage resting;
         bool stillAfterwards = false;
+        bool stoppedOnTime = false;
     };
     // Clicks PULL! and watches the reels; midSpin runs after the click and
-    // the first look.
+    // the first shot.
     SpinSeen pullAndWatch(const std::function<void()> &midSpin = {}) const;
     // The same for a pull made some other way, as by a key.
     SpinSeen watchSpin(const std::function<void()> &pull, const std::function<void()> &midSpin = {}) const;
@@ -54,6 +58,9 @@ public:
     // Waits for a second window of the game (its message box) and returns
     // its id, or an empty string if none came in time.
     QString waitForDialog(int timeoutMs) const;
+    // Waits until the main window is the game's only one; false if another
+    // stayed that long.
+    bool waitForDialogsToClose(int timeoutMs) const;
     // Gives a window the focus and types keys on it, by xdotool's names
     // ("Return", "KP_Enter", "Tab", "space").
     static void typeKeys(const QString &window, const QStringList &keys);
@@ -67,6 +74,7 @@ public:
 private:
     static QImage shotOf(const QString &window);
     QStringList visibleWindows() const;
+    bool waitUntilDrawn(const QDeadlineTimer &deadline) const;
 
     QString window_;
 };

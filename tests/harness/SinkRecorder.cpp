@@ -2,6 +2,7 @@
 
 #include "SinkRecorder.h"
 
+#include <QTest>
 #include <QtEndian>
 
 #include <fcntl.h>
@@ -120,6 +121,20 @@ int SinkRecorder::recordedMs() const
 {
     const std::lock_guard lock(mutex_);
     return int(qint64(samples_.size()) * 1000 / Recording::SampleRate);
+}
+
+bool SinkRecorder::recordUntil(int ms) const
+{
+    // Samples come every few milliseconds while the recorder runs; a gap
+    // this long means it has stopped.
+    constexpr int SamplesStopAfterMs = 10000;
+    int before = recordedMs();
+    while (before < ms) {
+        if (!QTest::qWaitFor([&] { return recordedMs() > before; }, SamplesStopAfterMs))
+            return false;
+        before = recordedMs();
+    }
+    return true;
 }
 
 Recording SinkRecorder::recording() const

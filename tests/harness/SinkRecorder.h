@@ -45,6 +45,9 @@ public:
     // How much has been recorded since: the place in the recording that
     // matches "now", give or take the latency.
     int recordedMs() const;
+    // Waits until the recording reaches the place, however slowly the
+    // samples come; false if they stop coming.
+    bool recordUntil(int ms) const;
     Recording recording() const;
 
     // The first sample of the recording that arrived after the moment.

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+#include <QTest>
 
 namespace {
 
@@ -44,4 +45,14 @@ int soundStreamsOf(qint64 processId, const QProcessEnvironment &environment)
             ++count;
     }
     return count;
+}
+
+int soundStreamsOnceListed(qint64 processId, const QProcessEnvironment &environment)
+{
+    constexpr int ListedWithinMs = 10000;
+    int streams = -1;
+    // The count tells the caller whether one came.
+    static_cast<void>(
+        QTest::qWaitFor([&] { return (streams = soundStreamsOf(processId, environment)) > 0; }, ListedWithinMs));
+    return streams;
 }

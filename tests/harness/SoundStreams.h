@@ -8,3 +8,5 @@
 // PULSE_SERVER names, as pactl lists them; -1 if pactl failed.
 int soundStreamsOf(qint64 processId,
                    const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
+// The same, once the server lists one at least, or after a generous while.
+int soundStreamsOnceListed(qint64 processId, const QProcessEnvironment &environment);

@@ -3,26 +3,60 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QImage>
 
-// When the tests look at a spin, counted from the pull: six looks 200 ms
-// apart while the reels turn, then two after the stop, which comes 1.5 s
-// after the pull, by when the reels rest. Six looks see the reels change
-// at least twice even where the desktop asks for less animation, when a
-// new picture comes only every 400 ms.
+#include <functional>
+
+// A pull watched through shots of the game's main window, taken one after
+// another as fast as they come: the reels change while they spin, the
+// message line leaves "Spinning" when they stop, and from then on they stand
+// still. The watch waits for that event, not for a time, so a slow machine
+// makes it longer, never wrong; it gives up only after a generous deadline.
 class SpinWatch {
 public:
-    static constexpr int Looks = 6;
+    // The main window's content as the screen shows it; null if it could
+    // not be taken.
+    using Shot = std::function<QImage()>;
 
-    // Starts counting: make it right after the pull.
-    SpinWatch();
+    // Takes a shot, pulls, takes another, runs midSpin, and watches. The pull
+    // returns false if it could not be made.
+    SpinWatch(const std::function<bool()> &pull, const Shot &shot, const std::function<void()> &midSpin = {});
 
-    // Each waits for its moment, or returns at once if it has passed.
-    void waitForLook(int look) const; // 1 to Looks
-    void waitUntilResting() const;
-    void waitUntilStillResting() const;
+    bool pulled() const { return pulled_; }
+    bool allShotsTaken() const { return allShotsTaken_; }
+    // How often the reels changed from one shot to the next.
+    int changes() const { return changes_; }
+    // Whether the message left what it showed while the reels turned and
+    // the reels then stood still over a few shots and half a second.
+    bool stopped() const { return !resting_.isNull(); }
+    bool stillAfterwards() const { return stillAfterwards_; }
+    // Whether the reels' last change came 1.5 s after the pull, give or take
+    // 60 ms, as far as the shots around it can tell.
+    bool stoppedOnTime() const;
+
+    // Whole shots: before the pull, while the reels turned, once they rest.
+    const QImage &before() const { return before_; }
+    const QImage &spinning() const { return spinning_; }
+    const QImage &resting() const { return resting_; }
 
 private:
-    void waitUntil(qint64 ms) const;
+    void watch(const Shot &shot, const std::function<void()> &midSpin);
+    void watchStill(const Shot &shot);
 
+    bool pulled_ = false;
+    bool allShotsTaken_ = true;
+    int changes_ = 0;
+    bool stillAfterwards_ = false;
+    // In ms from the start of the pull: when the pull's own call had ended,
+    // when the first shot showing the turned reels was done, when the last
+    // shot before the reels' last change began, and when the first after it
+    // was done.
     QElapsedTimer sincePull_;
+    qint64 pullTook_ = 0;
+    qint64 spinStartedBy_ = 0;
+    qint64 lastTurningFrom_ = 0;
+    qint64 stoppedBy_ = 0;
+    QImage before_;
+    QImage spinning_;
+    QImage resting_;
 };

@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "SpinWatch.h"
+
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -10,13 +12,12 @@
 
 // A pull of the game watched through screenshots of its whole main window,
 // as the tests on a Wayland desktop see it, where no X server can be asked:
-// a shot before the pull, SpinWatch's looks while the reels spin, and two
-// after they stop.
+// SpinWatch's shots from before the pull until the reels have rested a while.
 class WatchedPull {
 public:
     // The main window's content as the screen shows it; null if it could
     // not be taken.
-    using Shot = std::function<QImage()>;
+    using Shot = SpinWatch::Shot;
 
     // The reels as the window shows them with the same face on all three: the
     // later ones cover the edge of the earlier ones.
@@ -27,18 +28,12 @@ public:
     WatchedPull(const std::function<bool()> &pull, const Shot &shot);
 
     // Empty when the pull went as a pull goes: the reels changed while they
-    // spun and the message said so, then they stood still, the message gave
-    // the result, the jackpot grew and the credits changed (unless the reels
-    // show threeOgglesbys, the one result that costs nothing); otherwise what
-    // was wrong.
+    // spun and the message said so, then they stopped 1.5 s after the pull
+    // and stood still, the message gave the result, the jackpot grew and the
+    // credits changed (unless the reels show threeOgglesbys, the one result
+    // that costs nothing); otherwise what was wrong.
     QString fault(const QImage &threeOgglesbys) const;
 
 private:
-    bool pulled_ = false;
-    bool allShotsTaken_ = true;
-    int changes_ = 0;
-    QImage before_;
-    QImage spinning_;
-    QImage resting_;
-    QImage stillResting_;
+    SpinWatch watch_;
 };

@@ -10,7 +10,8 @@ namespace WindowLayout {
 
 inline const QRect Window(0, 0, 499, 380);
 inline const QRect Reels(31, 48, 207, 90);
-inline const QRect MessageLine(24, 137, 217, 25);
+// The message line below the reels' last row, which its label overlaps.
+inline const QRect MessageLine(24, 138, 217, 24);
 inline const QRect CreditsDisplay(32, 168, 201, 33);
 inline const QRect JackpotDisplay(32, 224, 201, 25);
 // The three bet choices, one Tab stop.

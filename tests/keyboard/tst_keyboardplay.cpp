@@ -73,7 +73,6 @@ void KeyboardPlayTest::startUnder(const QString &desktop)
     game_ = std::make_unique<GameProcess>(GameProcess::builtGame(), QStringLiteral(QUORVELS_ASSETS_DIR),
                                           environment);
     QVERIFY2(game_->start(), "the game's window did not appear");
-    QTest::qWait(300); // the quiet start settles
 }
 
 // Whether the key, typed on the game's window, spun the reels to a stop.

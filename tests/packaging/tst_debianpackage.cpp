@@ -234,7 +234,6 @@ void DebianPackageTest::installedGameStartsAndPulls()
     GameProcess::run(QStringLiteral("xdotool"),
                      {"windowmove", game.window(), QString::number(WindowPlace.x()),
                       QString::number(WindowPlace.y())});
-    QTest::qWait(300); // the quiet start settles
 
     // While they spin, the reels keep changing, with pictures read from the
     // installed asset folder; after the stop they stand still.

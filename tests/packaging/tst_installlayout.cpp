@@ -140,7 +140,6 @@ void InstallLayoutTest::installedCommandPlaysFromAnyFolder()
     QVERIFY(elsewhere.isValid());
     GameProcess game({installed(Command)}, elsewhere.path());
     QVERIFY2(game.start(), qPrintable(game.errorOutput()));
-    QTest::qWait(300); // the quiet start settles
 
     const GameProcess::SpinSeen seen = game.pullAndWatch();
     QVERIFY2(seen.changes >= 2, qPrintable(game.errorOutput()));

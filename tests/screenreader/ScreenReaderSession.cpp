@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -328,12 +329,32 @@ QList<Utterance> ScreenReaderSession::endOrcaAndReadSpeech(QString &problem)
     // Its log is read whole all the same: see TerminalLog.
     if (orca_.exitStatus() == QProcess::CrashExit)
         qInfo("Orca was killed on its way out");
+    return spokenIn(orcaLog_.finish());
+}
+
+QList<Utterance> ScreenReaderSession::speechSoFar()
+{
+    return spokenIn(orcaLog_.writtenSoFar());
+}
+
+bool ScreenReaderSession::waitForSpeech(const QDateTime &since, const QRegularExpression &wanted, int timeoutMs)
+{
+    return QTest::qWaitFor([&] {
+        const QList<Utterance> heard = speechSoFar();
+        return std::any_of(heard.cbegin(), heard.cend(), [&](const Utterance &utterance) {
+            return utterance.at >= since && wanted.match(utterance.text).hasMatch();
+        });
+    }, timeoutMs);
+}
+
+QList<Utterance> ScreenReaderSession::spokenIn(const QByteArray &log) const
+{
     // "12:34:56.789012 - SPEECH OUTPUT: 'text'" and Orca's notes on the voice,
     // a list of them for flat review's lines.
     static const QRegularExpression spoken(QStringLiteral(
         R"(^(\d\d):(\d\d):(\d\d)\.(\d{6}) - SPEECH OUTPUT: '(.*)'(?: voice=\w+)?\s*(?:\[?\{.*\}\]?)?$)"));
     QList<Utterance> heard;
-    for (const QByteArray &line : orcaLog_.finish().split('\n')) {
+    for (const QByteArray &line : log.split('\n')) {
         const QRegularExpressionMatch match = spoken.match(QString::fromUtf8(line));
         if (!match.hasMatch())
             continue;

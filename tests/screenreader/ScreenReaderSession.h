@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -69,10 +70,16 @@ public:
     // Every signal on the bus so far.
     QList<BusSignal> busSignals();
 
+    // What Orca has said so far.
+    QList<Utterance> speechSoFar();
+    // Waits until Orca has said, at or after the moment, a line that matches;
+    // false if it did not within the time.
+    bool waitForSpeech(const QDateTime &since, const QRegularExpression &wanted, int timeoutMs);
     // Ends Orca and reads everything it said; problem tells why that failed.
     QList<Utterance> endOrcaAndReadSpeech(QString &problem);
 
 private:
+    QList<Utterance> spokenIn(const QByteArray &log) const;
     QString waitForAccessibilityBus();
     QString waitForOrcaToListen();
     void end(QProcess &process);

@@ -48,6 +48,12 @@ QByteArray TerminalLog::finish()
     return written_;
 }
 
+QByteArray TerminalLog::writtenSoFar()
+{
+    const std::lock_guard lock(mutex_);
+    return written_;
+}
+
 // Reads until asked to finish, then what is left.
 void TerminalLog::readLoop()
 {

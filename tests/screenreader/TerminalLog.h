@@ -23,6 +23,8 @@ public:
 
     // The terminal for the program to open; empty if none could be made.
     QString path() const { return path_; }
+    // Everything written so far, as the program goes on.
+    QByteArray writtenSoFar();
     // Everything written, once the program has ended.
     QByteArray finish();
 

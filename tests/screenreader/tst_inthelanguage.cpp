@@ -5,11 +5,19 @@
 #include "ProgramRun.h"
 #include "ScreenReaderSession.h"
 
+#include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
 
 #include <cstdlib>
 #include <memory>
+
+namespace {
+
+// Time for Orca to speak a result on a busy machine.
+constexpr int SpokenWithinMs = 15000;
+
+} // namespace
 
 // The real game on a German desktop (LANGUAGE=de), on the test's X server:
 // what the accessibility tree holds and what Orca says of a pull, a result
@@ -110,9 +118,9 @@ void InTheLanguageTest::aReelIsReviewedByItsName()
 // the German results, with the credits it leaves.
 void InTheLanguageTest::aPullIsHeardInGerman()
 {
+    const QDateTime pulledAt = QDateTime::currentDateTime();
     const GameProcess::SpinSeen seen = game_->pullAndWatch();
     QVERIFY(seen.stillAfterwards);
-    QTest::qWait(3000);
 
     QStringList results;
     for (int one = 1; one <= 6; ++one)
@@ -124,6 +132,12 @@ void InTheLanguageTest::aPullIsHeardInGerman()
                 const int credits = 100 + change;
                 results << german("SpinControl", "%1 %2 credits", std::abs(credits)).arg(message, QString::number(credits));
             }
+    // Orca speaks the result a moment after the stop; the checks below say
+    // which it was.
+    QStringList anyResult;
+    for (const QString &result : std::as_const(results))
+        anyResult << QRegularExpression::escape(result);
+    session_->waitForSpeech(pulledAt, QRegularExpression(anyResult.join(u'|')), SpokenWithinMs);
     const QStringList names = session_->accessibleNames(gameOnBus_);
     bool shown = false;
     for (const QString &result : std::as_const(results))

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "AboutText.h"
 #include "GameProcess.h"
 #include "ProgramRun.h"
 #include "ScreenReaderSession.h"
@@ -11,10 +12,9 @@
 
 namespace {
 
-// Time for Orca to take in one key and say what it brings.
-constexpr int AfterKeyMs = 1200;
-// The stop comes 1.5 s after the pull; Orca speaks it a moment later.
-constexpr int AfterPullMs = 3500;
+// Time for Orca to take in a key and say what it brings, or to speak a
+// result, on a busy machine.
+constexpr int SpokenWithinMs = 15000;
 constexpr int StopAfterPullMs = 1500;
 // Within a spin: from the pull to a little after the stop.
 constexpr int SpinSpanMs = 2500;
@@ -34,20 +34,27 @@ const QRegularExpression SpokenResult(QStringLiteral(
 struct Pull {
     QDateTime at;
     int bet;
+    // When the test had heard its result, and went on to the next key.
+    QDateTime heardBy;
 };
 
-void pressKey(const QString &key)
-{
-    ProgramRun::of(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), key});
-    QTest::qWait(AfterKeyMs);
-}
+// What Orca says of a window or control as the focus comes to it (it also
+// echoes each key typed, so any line at all would not do). A button is heard
+// by its name and its role, which Orca 43 calls "push button" and Orca 48
+// "button".
+const QString MainWindow = QStringLiteral("^The Quorvels Slot Machine");
+const QString BetOne = QStringLiteral("^Bet 1");
+const QString BetTwo = QStringLiteral("^Bet 2");
+const QString SoundsBox = QStringLiteral("^Sounds check box");
+const QString NotChecked = QStringLiteral("not checked");
+const QString PullButton = QStringLiteral("^Pull (?:push )?button");
+const QString AboutButton = QStringLiteral("^About The Quorvels Slot Machine (?:push )?button");
+const QString AboutWindow = QStringLiteral("^About : The Quorvel Slots");
+const QString OkayButton = QStringLiteral("^Okay (?:push )?button");
 
-// With no window manager on the test's X server, the test gives a window
-// the focus, as a desktop would when it opens or comes back to the front.
-void focusWindow(const QString &window)
+QRegularExpression spoken(const QString &pattern)
 {
-    ProgramRun::of(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
-    QTest::qWait(2 * AfterKeyMs);
+    return QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption);
 }
 
 } // namespace
@@ -73,6 +80,14 @@ private Q_SLOTS:
     void aKeyboardPlayerHearsWhereTheFocusIsAndReadsTheAboutWindow();
 
 private:
+    // Each returns once Orca has said, after it, what it brings: the line
+    // that matches, or for a pull a result.
+    bool pressKey(const QString &key, const QString &said);
+    bool pullByKey(const QString &key);
+    // With no window manager on the test's X server, the test gives a window
+    // the focus, as a desktop would when it opens or comes back to the front.
+    bool focusWindow(const QString &window, const QString &said);
+    bool saidSince(const QDateTime &since, const QRegularExpression &wanted);
     const QList<Utterance> &speech();
 
     std::unique_ptr<ScreenReaderSession> session_;
@@ -105,45 +120,72 @@ void ScreenReaderTest::cleanupTestCase()
     session_.reset();
 }
 
+bool ScreenReaderTest::pressKey(const QString &key, const QString &said)
+{
+    const QDateTime pressed = QDateTime::currentDateTime();
+    ProgramRun::of(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), key});
+    return said.isEmpty() || saidSince(pressed, spoken(said));
+}
+
+bool ScreenReaderTest::pullByKey(const QString &key)
+{
+    pulls_.append({QDateTime::currentDateTime(), 2, {}});
+    ProgramRun::of(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), key});
+    const bool heard = saidSince(pulls_.last().at, SpokenResult);
+    pulls_.last().heardBy = QDateTime::currentDateTime();
+    return heard;
+}
+
+bool ScreenReaderTest::focusWindow(const QString &window, const QString &said)
+{
+    const QDateTime focused = QDateTime::currentDateTime();
+    ProgramRun::of(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+    return saidSince(focused, spoken(said));
+}
+
+bool ScreenReaderTest::saidSince(const QDateTime &since, const QRegularExpression &wanted)
+{
+    return session_->waitForSpeech(since, wanted, SpokenWithinMs);
+}
+
 void ScreenReaderTest::playByKeyboard()
 {
-    focusWindow(game_->window()); // the window opens: its title, then "Bet 1"
-    pressKey(QStringLiteral("Right")); // bet 2
-    pulls_.append({QDateTime::currentDateTime(), 2});
-    pressKey(QStringLiteral("Return")); // on the bet
-    QTest::qWait(AfterPullMs);
-    pressKey(QStringLiteral("Tab"));   // "Sounds"
-    pressKey(QStringLiteral("space")); // sounds off
-    pressKey(QStringLiteral("Tab"));   // PULL!
-    pulls_.append({QDateTime::currentDateTime(), 2});
-    pressKey(QStringLiteral("Return"));
-    QTest::qWait(AfterPullMs);
+    QVERIFY(focusWindow(game_->window(), BetOne)); // the window opens: its title, then "Bet 1"
+    QVERIFY(pressKey(QStringLiteral("Right"), BetTwo));
+    QVERIFY(pullByKey(QStringLiteral("Return"))); // on the bet
+    QVERIFY(pressKey(QStringLiteral("Tab"), SoundsBox));
+    QVERIFY(pressKey(QStringLiteral("space"), NotChecked)); // sounds off
+    QVERIFY(pressKey(QStringLiteral("Tab"), PullButton));
+    QVERIFY(pullByKey(QStringLiteral("Return")));
 
-    pressKey(QStringLiteral("Tab")); // the About icon
-    pressKey(QStringLiteral("space"));
+    QVERIFY(pressKey(QStringLiteral("Tab"), AboutButton));
+    // The window opens with its text's first line read.
+    QVERIFY(pressKey(QStringLiteral("space"), QLatin1Char('^') + QRegularExpression::escape(QLatin1String(AboutLines[0].text))));
     const QString about = game_->waitForDialog(10000);
     QVERIFY2(!about.isEmpty(), "the About window did not open");
-    for (int line = 2; line <= 10; ++line)
-        pressKey(QStringLiteral("Down"));
-    pressKey(QStringLiteral("Tab"));   // "Okay"
-    pressKey(QStringLiteral("space")); // closes it
-    QVERIFY2(game_->waitForDialog(1000).isEmpty(), "the About window stayed open");
+    // Line by line; Orca's word for an empty line is its own.
+    for (std::size_t line = 1; line < AboutLines.size(); ++line) {
+        const QString text = QString::fromLatin1(AboutLines[line].text);
+        QVERIFY(pressKey(QStringLiteral("Down"), text.isEmpty() ? QString() : QRegularExpression::escape(text)));
+    }
+    QVERIFY(pressKey(QStringLiteral("Tab"), OkayButton));
+    QVERIFY(pressKey(QStringLiteral("space"), QString())); // closes it
+    QVERIFY2(game_->waitForDialogsToClose(10000), "the About window stayed open");
 
-    focusWindow(game_->window()); // back on the About icon
-    pressKey(QStringLiteral("shift+Tab")); // PULL!
-    pulls_.append({QDateTime::currentDateTime(), 2});
-    pressKey(QStringLiteral("space"));
-    QTest::qWait(AfterPullMs);
+    QVERIFY(focusWindow(game_->window(), AboutButton)); // back on the About icon
+    QVERIFY(pressKey(QStringLiteral("shift+Tab"), PullButton));
+    QVERIFY(pullByKey(QStringLiteral("space")));
 }
 
 void ScreenReaderTest::playByMouse()
 {
-    pulls_.append({QDateTime::currentDateTime(), 2});
+    pulls_.append({QDateTime::currentDateTime(), 2, {}});
     const GameProcess::SpinSeen seen = game_->pullAndWatch();
     // On the screen the reels still turn frame by frame, and then rest.
     QVERIFY2(seen.changes >= 2, qPrintable(QString::number(seen.changes)));
     QVERIFY(seen.stillAfterwards);
-    QTest::qWait(AfterPullMs);
+    QVERIFY(saidSince(pulls_.last().at, SpokenResult));
+    pulls_.last().heardBy = QDateTime::currentDateTime();
 }
 
 void ScreenReaderTest::aSpinSendsAFewAccessibleEventsNotOnePerFrame()
@@ -154,8 +196,9 @@ void ScreenReaderTest::aSpinSendsAFewAccessibleEventsNotOnePerFrame()
         int total = 0;
         for (const BusSignal &signal : onBus) {
             const qint64 sincePull = pull.at.msecsTo(signal.at);
+            // The next key comes once the result is heard, and is no part of the spin.
             if (signal.sender == gameOnBus_ && signal.interface.startsWith(QLatin1String("org.a11y.atspi.Event."))
-                && sincePull >= 0 && sincePull <= SpinSpanMs) {
+                && sincePull >= 0 && sincePull <= SpinSpanMs && signal.at <= pull.heardBy) {
                 ++perObject[signal.path];
                 ++total;
             }
@@ -208,24 +251,21 @@ void ScreenReaderTest::aKeyboardPlayerHearsWhereTheFocusIsAndReadsTheAboutWindow
     const QList<Utterance> &heard = speech();
     QVERIFY2(speechProblem_.isEmpty(), qPrintable(speechProblem_));
     const QString result = SpokenResult.pattern();
-    // A button by its name and its role, which Orca 43 calls "push button"
-    // and Orca 48 "button".
-    const auto button = [](const QString &name) { return QStringLiteral("^%1 (?:push )?button").arg(name); };
     // In this order, among whatever else Orca says.
     const QStringList expected{
-        QStringLiteral("^The Quorvels Slot Machine"), QStringLiteral("^Bet 1"),
-        QStringLiteral("^Bet 2"), result,
-        QStringLiteral("^Sounds check box"), QStringLiteral("not checked"),
-        button(QStringLiteral("Pull")), result,
-        button(QStringLiteral("About The Quorvels Slot Machine")),
-        QStringLiteral("^About : The Quorvel Slots"), QStringLiteral("^The Quorvels Slots by Zandor"),
+        MainWindow, BetOne,
+        BetTwo, result,
+        SoundsBox, NotChecked,
+        PullButton, result,
+        AboutButton,
+        AboutWindow, QStringLiteral("^The Quorvels Slots by Zandor"),
         QStringLiteral("^Odds-"), QStringLiteral("Triple Tuppets 1:52"), QStringLiteral("Triple Pelas 1:52"),
         QStringLiteral("Triple Vorlas 1:125"), QStringLiteral("Triple Dovos 1:421"),
         QStringLiteral("Triple Grunos 1:3325"), QStringLiteral("Two Grunos 1:75"), QStringLiteral("^Good Luck!"),
-        button(QStringLiteral("Okay")),
-        QStringLiteral("^The Quorvels Slot Machine"),
-        button(QStringLiteral("About The Quorvels Slot Machine")),
-        button(QStringLiteral("Pull")), result,
+        OkayButton,
+        MainWindow,
+        AboutButton,
+        PullButton, result,
     };
     qsizetype next = 0;
     for (const QString &pattern : expected) {

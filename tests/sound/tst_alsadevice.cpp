@@ -58,6 +58,8 @@ constexpr int CutInSlackMs = 150;
 constexpr int EndsEarlierByAtMostMs = 100;
 constexpr int EndsLaterByAtMostMs = 300;
 constexpr int SettleMs = 700;
+// How long the first sound may take to be heard at all on a busy machine.
+constexpr int HeardWithinMs = 5000;
 
 // The first moment, at or after fromMs, where a loud 20 ms span holds the
 // high tone far above the low one.
@@ -131,10 +133,12 @@ void AlsaDeviceTest::newSoundCutsInAtOnce()
     QVERIFY(sink_->startRecording());
     const int firstAt = sink_->recordedMs();
     player->play(LongLowName);
-    QTest::qWait(600);
+    // Heard, and long enough for the player to sleep on a full buffer.
+    QTRY_VERIFY_WITH_TIMEOUT(sink_->recording().firstLoudMs(firstAt), HeardWithinMs);
+    QVERIFY(sink_->recordUntil(*sink_->recording().firstLoudMs(firstAt) + 600));
     const int secondAt = sink_->recordedMs();
     player->play(HighName);
-    QTest::qWait(HighMs + SettleMs);
+    QVERIFY(sink_->recordUntil(secondAt + HighMs + SettleMs));
     player.reset();
     const Recording recording = sink_->recording();
 
@@ -164,11 +168,12 @@ void AlsaDeviceTest::soundAfterAnUnderrunPlaysWhole()
     QVERIFY2(output.open(SoundFormat{Recording::SampleRate, 1}), output.error().c_str());
     QVERIFY(sink_->startRecording());
     QVERIFY2(handOver(output, tone(LowHertz, 200)), output.error().c_str());
-    // Far longer than the half-second buffer.
+    // Left without samples far longer than the half-second buffer: the
+    // wait is the underrun under test.
     QTest::qWait(1000);
     const int resumedAt = sink_->recordedMs();
     QVERIFY2(handOver(output, tone(HighHertz, HighMs)), output.error().c_str());
-    QTest::qWait(int(output.playOut().count()) + SettleMs);
+    QVERIFY(sink_->recordUntil(resumedAt + int(output.playOut().count()) + SettleMs));
     output.close();
     const Recording recording = sink_->recording();
 

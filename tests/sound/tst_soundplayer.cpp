@@ -164,7 +164,7 @@ void SoundPlayerTest::playedSoundIsHeardAtOnceAndToItsEnd()
     QVERIFY(sink_->startRecording());
     const int playedAt = sink_->recordedMs();
     player_->play(Low.name);
-    QTest::qWait(Low.milliseconds + SettleMs);
+    QVERIFY(sink_->recordUntil(playedAt + Low.milliseconds + SettleMs));
     const Recording recording = sink_->recording();
 
     const std::optional<int> start = recording.firstLoudMs();
@@ -184,11 +184,11 @@ void SoundPlayerTest::mutedSoundIsSilentAndUnmutingBringsSoundBack()
     const int mutedAt = sink_->recordedMs();
     player_->setMute(true);
     player_->play(High.name);
-    QTest::qWait(High.milliseconds + SettleMs);
+    QVERIFY(sink_->recordUntil(mutedAt + High.milliseconds + SettleMs));
     const int unmutedAt = sink_->recordedMs();
     player_->setMute(false);
     player_->play(High.name);
-    QTest::qWait(High.milliseconds + SettleMs);
+    QVERIFY(sink_->recordUntil(unmutedAt + High.milliseconds + SettleMs));
     const Recording recording = sink_->recording();
 
     QVERIFY2(recording.rms(mutedAt, unmutedAt) < QuietRms,
@@ -240,7 +240,7 @@ void SoundPlayerTest::newPlayEndsTheSoundBeforeIt()
                              FirstHeardWithinMs);
     const int secondAt = sink_->recordedMs();
     player_->play(secondName.toStdString());
-    QTest::qWait(secondMs + SettleMs);
+    QVERIFY(sink_->recordUntil(secondAt + secondMs + SettleMs));
     const Recording recording = sink_->recording();
 
     const std::optional<int> end = recording.lastLoudMs();
@@ -314,19 +314,20 @@ void SoundPlayerTest::unplayableFileWarnsOnceAndTheGameGoesOn()
     QVERIFY(sink_->startRecording());
     const int firstAt = sink_->recordedMs();
     player_->play(LongLow.name);
-    QTest::qWait(400);
+    QTRY_VERIFY_WITH_TIMEOUT(sink_->recording().firstLoudMs(firstAt), FirstHeardWithinMs);
     const int unplayableAt = sink_->recordedMs();
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape('"' + name + '"')));
     player_->play(name.toStdString());
     player_->play(name.toStdString());
     // The server may take a moment to see a closed stream go.
     QTRY_COMPARE_WITH_TIMEOUT(playerStreams(), 0, StreamGoesWithinMs);
-    QTest::qWait(300);
+    // A stretch of recording in which nothing may sound.
+    QVERIFY(sink_->recordUntil(sink_->recordedMs() + 300));
 
     QVERIFY(writeToneFile(name, High.hertz, High.milliseconds));
     const int fixedAt = sink_->recordedMs();
     player_->play(name.toStdString());
-    QTest::qWait(High.milliseconds + SettleMs);
+    QVERIFY(sink_->recordUntil(fixedAt + High.milliseconds + SettleMs));
     const Recording recording = sink_->recording();
 
     const std::optional<int> start = recording.firstLoudMs(firstAt);
@@ -348,11 +349,11 @@ void SoundPlayerTest::replacedFilePlaysAsItNowIs()
     QVERIFY(sink_->startRecording());
     const int firstAt = sink_->recordedMs();
     player_->play(Name);
-    QTest::qWait(Low.milliseconds + SettleMs);
+    QVERIFY(sink_->recordUntil(firstAt + Low.milliseconds + SettleMs));
     QVERIFY(writeToneFile(Name, High.hertz, High.milliseconds));
     const int secondAt = sink_->recordedMs();
     player_->play(Name);
-    QTest::qWait(High.milliseconds + SettleMs);
+    QVERIFY(sink_->recordUntil(secondAt + High.milliseconds + SettleMs));
     const Recording recording = sink_->recording();
 
     const std::optional<int> first = recording.firstLoudMs(firstAt);
@@ -369,7 +370,7 @@ void SoundPlayerTest::quittingWhileASoundPlaysEndsItAtOnce()
 {
     QVERIFY(sink_->startRecording());
     player_->play(LongLow.name);
-    QTest::qWait(400);
+    QTRY_VERIFY_WITH_TIMEOUT(sink_->recording().firstLoudMs(), FirstHeardWithinMs);
     QCOMPARE(playerStreams(), 1);
     QElapsedTimer clock;
     clock.start();
@@ -377,7 +378,7 @@ void SoundPlayerTest::quittingWhileASoundPlaysEndsItAtOnce()
     QVERIFY2(clock.elapsed() < QuitWithinMs, qPrintable(QString("quitting took %1 ms").arg(clock.elapsed())));
     const int quitAt = sink_->recordedMs();
     QTRY_COMPARE_WITH_TIMEOUT(playerStreams(), 0, StreamGoesWithinMs);
-    QTest::qWait(SettleMs);
+    QVERIFY(sink_->recordUntil(quitAt + SettleMs));
     const Recording recording = sink_->recording();
 
     const std::optional<int> start = recording.firstLoudMs();

@@ -252,6 +252,7 @@ void SoundPlayerFaultsTest::failedSoundClosesItsStreamAndTheNextOnePlays()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Cannot play the sound \"tone.wav\""));
     player.play(ToneName);
     QTRY_COMPARE_WITH_TIMEOUT(seen->seen().closes, 1, StreamWithinMs);
+    // A while in which the failed sound must not open the stream again.
     QTest::qWait(100);
     QVERIFY(!seen->seen().open);
     QCOMPARE(seen->seen().writes, 3);
@@ -421,15 +422,20 @@ void SoundPlayerFaultsTest::muteSilencesTheSoundInPlay()
 {
     const auto seen = std::make_shared<ScriptedOutput::Log>();
     BackgroundSoundPlayer player(std::make_unique<ScriptedOutput>(ScriptedOutput::Script{}, seen), logSoundWarning);
+    const auto written = [&] { return seen->seen().samples.size(); };
     player.play(LongToneName);
-    QTest::qWait(300);
+    // The tone's first 10 ms are written before the mute.
+    constexpr std::size_t Begun = 441 * 10;
+    QTRY_VERIFY_WITH_TIMEOUT(written() >= Begun, StreamWithinMs);
     player.setMute(true);
-    QTest::qWait(300);
-    const std::size_t mutedFrom = seen->seen().samples.size();
-    QTest::qWait(300);
+    // A write made ready before the mute may still carry the tone; every
+    // one after it is silent.
+    const std::size_t mutedAt = written();
+    QTRY_VERIFY_WITH_TIMEOUT(written() > mutedAt, StreamWithinMs);
+    const std::size_t mutedFrom = written();
+    QTRY_VERIFY_WITH_TIMEOUT(written() > mutedFrom, StreamWithinMs);
     const std::vector<std::int16_t> samples = seen->seen().samples;
-    QVERIFY(mutedFrom > 0 && samples.size() > mutedFrom);
-    QVERIFY(std::any_of(samples.begin(), samples.begin() + 441 * 10, [](std::int16_t s) { return s != 0; }));
+    QVERIFY(std::any_of(samples.begin(), samples.begin() + Begun, [](std::int16_t s) { return s != 0; }));
     QVERIFY(std::all_of(samples.begin() + qsizetype(mutedFrom), samples.end(), [](std::int16_t s) { return s == 0; }));
 }
 

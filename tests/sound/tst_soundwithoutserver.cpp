@@ -114,6 +114,7 @@ void SoundWithoutServerTest::noServerWarnsOnceAndKeepsQuiet()
             player->setMute(sound % 3 == 2);
             player->play(ToneName);
             slowestPlayMs = std::max(slowestPlayMs, clock.elapsed());
+            // Sounds as far apart as a player's pulls, past the first retry.
             QTest::qWait(400);
         }
     }
@@ -147,7 +148,8 @@ void SoundWithoutServerTest::serverThatNeverAnswersIsGivenUpAndTheGameCanQuit()
     clock.start();
     player->play(ToneName);
     QVERIFY2(clock.elapsed() < PromptMs, qPrintable(QString("the play took %1 ms").arg(clock.elapsed())));
-    // The player waits two seconds for an answer.
+    // The player waits two seconds for an answer: the warning under test
+    // must have come a second after that.
     QTest::qWait(3000);
     // Let go on a thread of its own, so that a player that waits without
     // end fails the test instead of holding it.

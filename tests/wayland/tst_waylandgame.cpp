@@ -75,7 +75,9 @@ void WaylandGameTest::init()
     }
     QVERIFY2(window && window->focused && window->titleBar, "the game's window did not appear");
     window_ = *window;
-    QTest::qWait(300); // the quiet start settles
+    // Placed, the window is drawn when its pay table shows.
+    while (shot().copy(WindowLayout::PayTable) != background_.copy(WindowLayout::PayTable) && !deadline.hasExpired())
+        window_ = SwayDesktop::windowOf(game_->processId()).value_or(window_);
 }
 
 void WaylandGameTest::cleanup()
