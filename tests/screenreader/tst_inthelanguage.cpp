@@ -16,6 +16,8 @@ namespace {
 
 // Time for Orca to speak a result on a busy machine.
 constexpr int SpokenWithinMs = 15000;
+// How long a flat review key may take to be spoken, where it need not be.
+constexpr int LineUpWithinMs = 3000;
 
 } // namespace
 
@@ -104,14 +106,17 @@ void InTheLanguageTest::aReelIsReviewedByItsName()
     // With no window manager on the test's X server, the test gives the
     // window the focus; then the review goes to the top line and reads it.
     ProgramRun::of(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), game_->window()});
-    // The window has about ten lines; at the top a further key stays there.
-    QStringList keys(12, QStringLiteral("KP_Home"));
-    keys << QStringLiteral("KP_Up");
-    for (const QString &key : std::as_const(keys)) {
-        ProgramRun::of(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
-        // Time for Orca to take in one key and say what it brings.
-        QTest::qWait(1200);
+    // The window has about ten lines; at the top a further key stays there,
+    // and Orca may say nothing for it, so each line up is awaited a while
+    // but not required. The last key reads the top line: the first reel's.
+    for (int line = 0; line < 12; ++line) {
+        const QDateTime pressed = QDateTime::currentDateTime();
+        ProgramRun::of(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("KP_Home")});
+        session_->waitForSpeech(pressed, QRegularExpression(QStringLiteral(".")), LineUpWithinMs);
     }
+    const QDateTime pressed = QDateTime::currentDateTime();
+    ProgramRun::of(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("KP_Up")});
+    session_->waitForSpeech(pressed, QRegularExpression(QRegularExpression::escape(reviewedReel_)), SpokenWithinMs);
 }
 
 // Whatever the reels bring, the message and what Orca says of it are one of
