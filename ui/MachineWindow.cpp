@@ -133,6 +133,11 @@ MachineWindow::MachineWindow(std::unique_ptr<SoundPlayer> sound, FatalErrorRepor
     setTabOrder(soundsBox_, pullButton_);
     setTabOrder(pullButton_, aboutButton_);
 
+    // At the top of its box the credits' stand-in face comes within a pixel
+    // of "You Have", and at fractional scales the two texts' smoothed edges
+    // meet; two pixels lower the credits stand halfway between the captions.
+    creditsLabel_->setContentsMargins(0, 2, 0, 0);
+
     announcement_->setObjectName(QStringLiteral("announcement"));
     announcement_->setGeometry(messageLabel_->geometry());
     //: What a screen reader calls the PULL! button.

@@ -32,6 +32,7 @@ private Q_SLOTS:
     void cleanupTestCase();
     void theWindowKeepsItsSizeAndLayout();
     void theFacesComeFromTheirSharperFiles();
+    void theTextsOnThePanelKeepApart();
 
 private:
     AssetFolder folder_;
@@ -68,6 +69,28 @@ bool allOf(const QImage &screen, const QRect &inWindow, qreal scale, const QColo
             if (screen.pixelColor(x, y) != colour)
                 return false;
     return true;
+}
+
+// How many bands of rows with something on them, parted by rows of nothing
+// but the panel's colour, an area of the screen holds. A compositor's
+// smoothing may shift a colour by a step or two.
+int inkBands(const QImage &screen, const QRect &inWindow, qreal scale)
+{
+    const QColor panel(121, 175, 245);
+    const auto isPanel = [&](QColor colour) {
+        return std::abs(colour.red() - panel.red()) <= 2 && std::abs(colour.green() - panel.green()) <= 2
+            && std::abs(colour.blue() - panel.blue()) <= 2;
+    };
+    int bands = 0;
+    bool inBand = false;
+    for (int y = qCeil(inWindow.top() * scale); y < qFloor((inWindow.bottom() + 1) * scale); ++y) {
+        bool ink = false;
+        for (int x = qCeil(inWindow.left() * scale); x < qFloor((inWindow.right() + 1) * scale) && !ink; ++x)
+            ink = !isPanel(screen.pixelColor(x, y));
+        bands += ink && !inBand ? 1 : 0;
+        inBand = ink;
+    }
+    return bands;
 }
 
 } // namespace
@@ -173,6 +196,21 @@ void FractionalScaleTest::theFacesComeFromTheirSharperFiles()
     if (!sharp(screen))
         screen.save(QDir::temp().filePath(QStringLiteral("quorvels-fractional-%1.png").arg(qRound(scale * 100))));
     QVERIFY2(sharp(screen), "the reels and PULL! did not show their @2x faces (the last screen is in the temporary folder)");
+}
+
+// Between the rule under the message line and the bets, each text stands on
+// rows of its own, as at scale 1: "You Have", the credits, "Credits", the
+// rule above the jackpot, "JACKPOT", the jackpot and "Credits".
+void FractionalScaleTest::theTextsOnThePanelKeepApart()
+{
+    QFETCH_GLOBAL(qreal, scale);
+    const QRect panel(42, 161, 180, 103);
+    const int bands = inkBands(shot_, panel, scale);
+    if (bands != 7)
+        shot_.save(QDir::temp().filePath(QStringLiteral("quorvels-fractional-texts-%1.png").arg(qRound(scale * 100))));
+    QVERIFY2(bands == 7, qPrintable(QStringLiteral("%1 bands of text on the panel, not 7 (the screen is in the "
+                                                   "temporary folder)")
+                                        .arg(bands)));
 }
 
 QTEST_GUILESS_MAIN(FractionalScaleTest)
