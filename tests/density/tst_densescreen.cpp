@@ -3,14 +3,12 @@
 #include "AssetFolder.h"
 #include "Damage.h"
 #include "GameProcess.h"
+#include "ScreenPixels.h"
 #include "WindowLayout.h"
 
-#include <QColorSpace>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryFile>
 #include <QTest>
 
 #include <cmath>
@@ -37,7 +35,7 @@ private:
     QImage grabWindow(const QString &window) const;
     // PULL! pressed or let go with the mouse, as the screen then shows it.
     QImage press(const QPoint &point) const;
-    QImage release() const;
+    QImage releaseAndWatchTheSpin() const;
     QImage pullShown() const;
     QImage pullOnceChangedFrom(const QImage &before) const;
 
@@ -66,14 +64,6 @@ QRect onScreen(const QRect &area)
     return QRect(area.topLeft() * Ratio, area.size() * Ratio);
 }
 
-// The pixels as the screen has them, comparable with a picture file's.
-QImage screenPixels(QImage image)
-{
-    image.setColorSpace(QColorSpace());
-    image.setDevicePixelRatio(1);
-    return image.convertToFormat(QImage::Format_RGB32);
-}
-
 // A picture file of the source tree, pixel for pixel: Qt would take an
 // "@2x" file for half its size.
 QImage sourceFile(const QString &path)
@@ -85,7 +75,7 @@ QImage sourceFile(const QString &path)
 
 QImage sourceArt(const QString &path)
 {
-    return screenPixels(sourceFile(path));
+    return ScreenPixels::of(sourceFile(path));
 }
 
 // The part of a picture of the whole window (or of a face placed at
@@ -93,18 +83,6 @@ QImage sourceArt(const QString &path)
 QImage partOf(const QImage &picture, const QRect &area, const QPoint &placedAt = {})
 {
     return picture.copy(onScreen(area.translated(-placedAt)));
-}
-
-QString describe(const QImage &shown, const QImage &expected)
-{
-    if (shown.size() != expected.size())
-        return QStringLiteral("%1 x %2 shown, %3 x %4 expected")
-            .arg(shown.width()).arg(shown.height()).arg(expected.width()).arg(expected.height());
-    int differing = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            differing += shown.pixel(x, y) != expected.pixel(x, y);
-    return QStringLiteral("%1 of %2 pixels differ").arg(differing).arg(shown.width() * shown.height());
 }
 
 // Per channel, the mean difference between two pictures of one size.
@@ -149,20 +127,6 @@ QList<QImage> windowIcons(const QString &window)
     return icons;
 }
 
-QString findWindow(qint64 processId, const QString &title)
-{
-    const QDeadlineTimer deadline(10000);
-    while (!deadline.hasExpired()) {
-        const QString found = GameProcess::run(QStringLiteral("xdotool"),
-                                               {"search", "--all", "--pid", QString::number(processId), "--onlyvisible",
-                                                "--name", QLatin1Char('^') + title + QLatin1Char('$')});
-        if (!found.isEmpty())
-            return found.section(QLatin1Char('\n'), 0, 0);
-        QTest::qWait(100);
-    }
-    return {};
-}
-
 } // namespace
 
 void DenseScreenTest::init()
@@ -189,11 +153,7 @@ bool DenseScreenTest::startGame()
 
 QImage DenseScreenTest::grabWindow(const QString &window) const
 {
-    QTemporaryFile file(QDir::temp().filePath(QStringLiteral("quorvels-dense-XXXXXX.png")));
-    if (!file.open())
-        return {};
-    GameProcess::run(QStringLiteral("import"), {"-window", window, file.fileName()});
-    return screenPixels(QImage(file.fileName()));
+    return ScreenPixels::of(GameProcess::shotOf(window));
 }
 
 QImage DenseScreenTest::pullShown() const
@@ -224,11 +184,16 @@ QImage DenseScreenTest::press(const QPoint &point) const
     return pullOnceChangedFrom(before);
 }
 
-QImage DenseScreenTest::release() const
+// Letting go pulls: PULL! as it shows once let go, returned once the reels
+// have come to rest.
+QImage DenseScreenTest::releaseAndWatchTheSpin() const
 {
     const QImage before = pullShown();
-    GameProcess::run(QStringLiteral("xdotool"), {"mouseup", "1"});
-    return pullOnceChangedFrom(before);
+    QImage released;
+    const GameProcess::SpinSeen spin = game_->watchSpin(
+        [] { GameProcess::run(QStringLiteral("xdotool"), {"mouseup", "1"}); },
+        [&] { released = pullOnceChangedFrom(before); });
+    return spin.resting.isNull() ? QImage() : released;
 }
 
 void DenseScreenTest::mainWindowShowsTheSharperArt()
@@ -254,7 +219,7 @@ void DenseScreenTest::mainWindowShowsTheSharperArt()
     };
     for (const auto &picture : pictures)
         QVERIFY2(picture.shown == picture.expected,
-                 qPrintable(QStringLiteral("%1: %2").arg(picture.what, describe(picture.shown, picture.expected))));
+                 qPrintable(QStringLiteral("%1: %2").arg(picture.what, ScreenPixels::differences(picture.shown, picture.expected))));
 
     const QList<QImage> icons = windowIcons(game_->window());
     QVERIFY(!icons.isEmpty());
@@ -267,15 +232,14 @@ void DenseScreenTest::aboutWindowShowsTheSharperArt()
 {
     QVERIFY2(startGame(), "the game's window did not appear");
     game_->click(AboutIcon.center() * Ratio);
-    const QString about = findWindow(game_->processId(), QStringLiteral("About : The Quorvel Slots"));
+    const QString about = game_->waitForWindow(QStringLiteral("About : The Quorvel Slots"), 10000);
     QVERIFY2(!about.isEmpty(), "the About window did not appear");
-    QTest::qWait(300);
 
-    const QImage shot = grabWindow(about);
+    const QImage shot = ScreenPixels::of(GameProcess::settledShot(about, 10000));
     QCOMPARE(shot.size(), QSize(299, 199) * Ratio);
     const QImage shown = partOf(shot, AboutTitle);
     const QImage expected = partOf(sourceArt(QStringLiteral("ui/art/about-background@2x.png")), AboutTitle);
-    QVERIFY2(shown == expected, qPrintable(describe(shown, expected)));
+    QVERIFY2(shown == expected, qPrintable(ScreenPixels::differences(shown, expected)));
 
     const QImage sharpIcon = premultiplied(sourceFile(QStringLiteral("ui/art/about-icon@2x.png")));
     const QList<QImage> icons = windowIcons(about);
@@ -290,17 +254,16 @@ void DenseScreenTest::facesFromTheFolderAreShownSharp()
 {
     QVERIFY2(startGame(), "the game's window did not appear");
     const QImage pressed = press(WindowLayout::Pull.center());
-    const QImage sharpPressed = partOf(screenPixels(QImage(folder_->filePath(QStringLiteral("pulloff@2x.gif")))),
+    const QImage sharpPressed = partOf(ScreenPixels::of(QImage(folder_->filePath(QStringLiteral("pulloff@2x.gif")))),
                                        Pull, Pull.topLeft());
-    QVERIFY2(pressed == sharpPressed, qPrintable(describe(pressed, sharpPressed)));
+    QVERIFY2(pressed == sharpPressed, qPrintable(ScreenPixels::differences(pressed, sharpPressed)));
 
-    release();
-    QTest::qWait(2500); // the spin stops 1.5 s after the click
+    QVERIFY2(!releaseAndWatchTheSpin().isNull(), "the reels did not come to rest");
     const QImage shot = grabWindow(game_->window());
     for (const QRect &reel : Reels) {
         QStringList seen;
         for (const char *creature : Creatures) {
-            const QImage face = screenPixels(QImage(folder_->filePath(QStringLiteral("%1@2x.gif").arg(QLatin1String(creature)))));
+            const QImage face = ScreenPixels::of(QImage(folder_->filePath(QStringLiteral("%1@2x.gif").arg(QLatin1String(creature)))));
             if (partOf(shot, reel) == partOf(face, reel, reel.topLeft()))
                 seen << QLatin1String(creature);
         }
@@ -319,7 +282,7 @@ void DenseScreenTest::missingOrDamagedSharperFacesFallBack()
     // The ordinary face, enlarged: shrunk back, the screen shows that face
     // and not the other one.
     const auto ordinaryFace = [this](const char *file) {
-        return screenPixels(QImage(folder_->filePath(QLatin1String(file))))
+        return ScreenPixels::of(QImage(folder_->filePath(QLatin1String(file))))
             .copy(QRect(QPoint(), Pull.size()))
             .scaled(Pull.size() * Ratio);
     };
@@ -327,14 +290,14 @@ void DenseScreenTest::missingOrDamagedSharperFacesFallBack()
     const QImage releasedFace = ordinaryFace("pullon.gif");
     for (int pull = 0; pull < 2; ++pull) {
         const QImage pressed = press(WindowLayout::Pull.center());
-        const QImage released = release();
+        const QImage released = releaseAndWatchTheSpin();
+        QVERIFY2(!released.isNull(), "the reels did not come to rest");
         QVERIFY2(meanDifference(pressed, pressedFace) < 8 && meanDifference(pressed, releasedFace) > 25,
                  qPrintable(QStringLiteral("pressed: %1 from its face, %2 from the other")
                                 .arg(meanDifference(pressed, pressedFace)).arg(meanDifference(pressed, releasedFace))));
         QVERIFY2(meanDifference(released, releasedFace) < 8 && meanDifference(released, pressedFace) > 25,
                  qPrintable(QStringLiteral("released: %1 from its face, %2 from the other")
                                 .arg(meanDifference(released, releasedFace)).arg(meanDifference(released, pressedFace))));
-        QTest::qWait(2000); // the spin ends
     }
     QVERIFY(game_->isRunning());
     const QString errors = game_->errorOutput();

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "AssetFolder.h"
-#include "GameProcess.h"
 #include "ProgramRun.h"
 #include "SwayDesktop.h"
 #include "WindowLayout.h"
@@ -119,20 +118,8 @@ void FractionalScaleTest::init()
     QFETCH_GLOBAL(qreal, scale);
     QVERIFY(SwayDesktop::command(QStringLiteral("output * scale %1").arg(scale)));
     game_ = std::make_unique<QProcess>();
-    game_->setWorkingDirectory(folder_.path());
-    game_->setStandardOutputFile(QProcess::nullDevice());
-    game_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    game_->start(GameProcess::builtGame().value(0), {});
-    QVERIFY(game_->waitForStarted());
-    // As the Wayland test waits: focus, then the title bar the game asked for.
-    const QDeadlineTimer deadline(WindowWithinMs);
-    std::optional<SwayDesktop::Window> window;
-    while (!(window && window->focused && window->titleBar) && !deadline.hasExpired()
-           && game_->state() == QProcess::Running) {
-        QTest::qWait(100);
-        window = SwayDesktop::windowOf(game_->processId());
-    }
-    QVERIFY2(window && window->focused && window->titleBar, "the game's window did not appear");
+    const std::optional<SwayDesktop::Window> window = SwayDesktop::startGame(*game_, folder_.path(), WindowWithinMs);
+    QVERIFY2(window, "the game's window did not appear");
     window_ = *window;
     // The start faces are the last pictures the window shows; the screen
     // has them once two shots agree.

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "GameProcess.h"
+#include "ScreenPixels.h"
 
-#include <QColorSpace>
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
@@ -22,13 +22,6 @@ namespace {
 
 constexpr int SettledWithinMs = 10000;
 
-// The pixels alone, as the screen has them and as the file has them.
-QImage pixelsOf(QImage image)
-{
-    image.setColorSpace(QColorSpace());
-    return image.convertToFormat(QImage::Format_RGB32);
-}
-
 // The environment the picture was made in: the test's X server, nothing of
 // any desktop's theme or scale, and only the fonts the play command
 // installs, as the script starts it.
@@ -45,26 +38,11 @@ QProcessEnvironment plainEnvironment(const QString &home)
     return environment;
 }
 
-QString differences(const QImage &shown, const QImage &expected)
-{
-    if (shown.size() != expected.size())
-        return QStringLiteral("the window is %1 x %2, the picture %3 x %4")
-            .arg(shown.width()).arg(shown.height()).arg(expected.width()).arg(expected.height());
-    int differing = 0;
-    QPoint first;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            if (shown.pixel(x, y) != expected.pixel(x, y) && differing++ == 0)
-                first = QPoint(x, y);
-    return QStringLiteral("%1 of %2 pixels differ, the first at (%3, %4)")
-        .arg(differing).arg(shown.width() * shown.height()).arg(first.x()).arg(first.y());
-}
-
 } // namespace
 
 void ReadmePictureTest::windowAtTheStartLooksLikeTheReadmePicture()
 {
-    const QImage picture = pixelsOf(QImage(QStringLiteral(QUORVELS_WINDOW_PICTURE)));
+    const QImage picture = ScreenPixels::of(QImage(QStringLiteral(QUORVELS_WINDOW_PICTURE)));
     QVERIFY2(!picture.isNull(), "the README's picture " QUORVELS_WINDOW_PICTURE " could not be read");
 
     // As in the script: no control under the pointer, no window focused.
@@ -73,7 +51,7 @@ void ReadmePictureTest::windowAtTheStartLooksLikeTheReadmePicture()
     QVERIFY(home.isValid());
     GameProcess game(GameProcess::builtGame(), QStringLiteral(QUORVELS_ASSETS_DIR), plainEnvironment(home.path()));
     QVERIFY2(game.start(), "the game's window did not appear");
-    const QImage shown = pixelsOf(GameProcess::settledShot(game.window(), SettledWithinMs));
+    const QImage shown = ScreenPixels::of(GameProcess::settledShot(game.window(), SettledWithinMs));
     QVERIFY2(!shown.isNull(), "the window kept changing, or could not be taken");
 
     if (shown != picture) {
@@ -83,7 +61,7 @@ void ReadmePictureTest::windowAtTheStartLooksLikeTheReadmePicture()
             "The window no longer looks like the README's picture: %1. The window as it is now is in %2. "
             "If the change is meant, make the picture anew with `scripts/window-picture.sh BUILD_DIR` "
             "and commit " QUORVELS_WINDOW_PICTURE ".")
-                             .arg(differences(shown, picture), kept)));
+                             .arg(ScreenPixels::differences(shown, picture), kept)));
     }
 }
 

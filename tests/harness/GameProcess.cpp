@@ -7,7 +7,6 @@
 #include "WindowLayout.h"
 
 #include <QColorSpace>
-#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QTemporaryFile>
@@ -53,15 +52,9 @@ bool GameProcess::start()
 // its art, and two shots in a row agree.
 bool GameProcess::waitUntilDrawn(const QDeadlineTimer &deadline) const
 {
-    QImage last;
-    while (isRunning() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents();
-        const QImage next = grab(WindowLayout::Window);
-        if (!next.isNull() && next == last && !oneColour(next.copy(WindowLayout::PayTable)))
-            return true;
-        last = next;
-    }
-    return false;
+    return !shotOnceSettled(window_, deadline, [this] { return isRunning(); }, [](const QImage &shot) {
+                return !oneColour(shot.copy(WindowLayout::PayTable));
+            }).isNull();
 }
 
 // Qt also maps a tiny window of its own; only the game's are visible. The
@@ -113,12 +106,19 @@ QImage GameProcess::shotOf(const QString &window)
 
 QImage GameProcess::settledShot(const QString &window, int timeoutMs)
 {
-    const QDeadlineTimer deadline(timeoutMs);
-    QImage previous = shotOf(window);
-    while (!deadline.hasExpired()) {
-        QTest::qWait(200);
+    return shotOnceSettled(window, QDeadlineTimer(timeoutMs), [] { return true; }, [](const QImage &) { return true; });
+}
+
+QImage GameProcess::shotOnceSettled(const QString &window, const QDeadlineTimer &deadline,
+                                    const std::function<bool()> &going,
+                                    const std::function<bool(const QImage &)> &drawn)
+{
+    QImage previous;
+    while (going() && !deadline.hasExpired()) {
+        // A little time between looks for the window to draw what is due.
+        QTest::qWait(100);
         QImage next = shotOf(window);
-        if (!next.isNull() && next == previous)
+        if (!next.isNull() && next == previous && drawn(next))
             return next;
         previous = std::move(next);
     }

@@ -47,7 +47,9 @@ public:
     QImage grab(const QRect &area) const;
 
     // A window of the game's, the main one or another, as the screen shows
-    // it once two looks in a row agree; null if it kept changing for
+    // it now; null if it could not be taken.
+    static QImage shotOf(const QString &window);
+    // The same once two looks in a row agree; null if it kept changing for
     // timeoutMs or could not be taken.
     static QImage settledShot(const QString &window, int timeoutMs);
     // Waits for a visible window of the game with this title (a pattern, as
@@ -72,7 +74,11 @@ public:
     static QString run(const QString &program, const QStringList &arguments);
 
 private:
-    static QImage shotOf(const QString &window);
+    // Looks at a window until two looks in a row agree and `drawn` holds
+    // for them; null if the deadline passed or `going` stopped holding.
+    static QImage shotOnceSettled(const QString &window, const QDeadlineTimer &deadline,
+                                  const std::function<bool()> &going,
+                                  const std::function<bool(const QImage &)> &drawn);
     QStringList visibleWindows() const;
     bool waitUntilDrawn(const QDeadlineTimer &deadline) const;
 

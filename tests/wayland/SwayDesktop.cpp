@@ -2,13 +2,16 @@
 
 #include "SwayDesktop.h"
 
+#include "GameProcess.h"
 #include "ProgramRun.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryFile>
+#include <QTest>
 
 namespace {
 
@@ -51,6 +54,25 @@ std::optional<SwayDesktop::Window> SwayDesktop::windowOf(qint64 processId)
     if (!tree.succeeded())
         return std::nullopt;
     return findWindow(QJsonDocument::fromJson(tree.output.toUtf8()).object(), processId);
+}
+
+std::optional<SwayDesktop::Window> SwayDesktop::startGame(QProcess &game, const QString &folder, int timeoutMs)
+{
+    game.setWorkingDirectory(folder);
+    game.setStandardOutputFile(QProcess::nullDevice());
+    game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    game.start(GameProcess::builtGame().value(0), {});
+    if (!game.waitForStarted())
+        return std::nullopt;
+    const QDeadlineTimer deadline(timeoutMs);
+    std::optional<Window> window;
+    while (!(window && window->focused && window->titleBar)) {
+        if (deadline.hasExpired() || game.state() != QProcess::Running)
+            return std::nullopt;
+        QTest::qWait(100);
+        window = windowOf(game.processId());
+    }
+    return window;
 }
 
 QImage SwayDesktop::grab(const QRect &area)

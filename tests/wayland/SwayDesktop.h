@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QProcess>
 #include <QRect>
 #include <QString>
 
@@ -31,6 +32,12 @@ public:
 
     // The window of a process, once the compositor shows one.
     static std::optional<Window> windowOf(qint64 processId);
+    // Starts the game this build made, in a folder of its pictures and
+    // sounds, and waits for its window to stand where it stays: the
+    // compositor gives a new window the keyboard focus, then its title bar
+    // once the game has asked for one. None if the game ended or no window
+    // came in time.
+    static std::optional<Window> startGame(QProcess &game, const QString &folder, int timeoutMs);
     // A part of the screen as the compositor shows it; null if it could not
     // be taken.
     static QImage grab(const QRect &area);

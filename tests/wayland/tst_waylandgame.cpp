@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "GameProcess.h"
 #include "SwayDesktop.h"
 #include "WatchedPull.h"
 #include "WindowLayout.h"
@@ -58,23 +57,10 @@ void WaylandGameTest::initTestCase()
 void WaylandGameTest::init()
 {
     game_ = std::make_unique<QProcess>();
-    game_->setWorkingDirectory(assetsFolder());
-    game_->setStandardOutputFile(QProcess::nullDevice());
-    game_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    game_->start(GameProcess::builtGame().value(0), {});
-    QVERIFY(game_->waitForStarted());
-    // The compositor gives a new window the keyboard focus, then its title
-    // bar once the game has asked for one; only then does the window stand
-    // where it stays.
-    const QDeadlineTimer deadline(WindowWithinMs);
-    std::optional<SwayDesktop::Window> window;
-    while (!(window && window->focused && window->titleBar) && !deadline.hasExpired()
-           && game_->state() == QProcess::Running) {
-        QTest::qWait(100);
-        window = SwayDesktop::windowOf(game_->processId());
-    }
-    QVERIFY2(window && window->focused && window->titleBar, "the game's window did not appear");
+    const std::optional<SwayDesktop::Window> window = SwayDesktop::startGame(*game_, assetsFolder(), WindowWithinMs);
+    QVERIFY2(window, "the game's window did not appear");
     window_ = *window;
+    const QDeadlineTimer deadline(WindowWithinMs);
     // Placed, the window is drawn when its pay table shows.
     while (shot().copy(WindowLayout::PayTable) != background_.copy(WindowLayout::PayTable) && !deadline.hasExpired())
         window_ = SwayDesktop::windowOf(game_->processId()).value_or(window_);
