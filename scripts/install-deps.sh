@@ -10,6 +10,16 @@
 #   scripts/install-deps.sh [--tests] --list # print the packages, install nothing
 set -euo pipefail
 
+# Liberation 2, the faces the windows were drawn with, is fonts-liberation
+# from Debian 13 on, where fonts-liberation2 only brings it; before, that
+# name holds Liberation 1, and fonts-liberation2 is the one.
+liberation=fonts-liberation2
+liberation_candidate=$(apt-cache policy fonts-liberation 2>/dev/null | awk '$1 == "Candidate:" { print $2 }')
+if [ -n "$liberation_candidate" ] && [ "$liberation_candidate" != "(none)" ] &&
+    dpkg --compare-versions "$liberation_candidate" ge 1:2; then
+    liberation=fonts-liberation
+fi
+
 packages=(
     # building, with Qt's translation tools for the game's languages
     cmake g++ make pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools
@@ -24,7 +34,7 @@ packages=(
     # ALSA's default device where no server answers
     libpulse-dev libasound2-dev libsndfile1-dev
     # fonts close to the ones the windows were designed with
-    fonts-liberation2 fonts-dejavu-core
+    "$liberation" fonts-dejavu-core
     # Qt's Wayland platform, for a window of its own on a Wayland desktop
     qt6-wayland
 )

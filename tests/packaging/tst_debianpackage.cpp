@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -78,9 +79,11 @@ QString installedFile(const QString &name)
 // The package names a field of the package declares, versions left out.
 QStringList declaredIn(const QString &package, const QString &field)
 {
+    // Each alternative of "a (>= 1), b | c" on its own.
+    static const QRegularExpression between(QStringLiteral("[,|]"));
     QStringList names;
     const QString value = ProgramRun::of(QStringLiteral("dpkg-deb"), {"--field", package, field}).output;
-    for (const QString &entry : value.split(QLatin1Char(','), Qt::SkipEmptyParts))
+    for (const QString &entry : value.split(between, Qt::SkipEmptyParts))
         names << entry.trimmed().section(QLatin1Char(' '), 0, 0);
     return names;
 }
@@ -169,7 +172,13 @@ void DebianPackageTest::packageDeclaresWhatTheGameNeeds_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("needed");
-    QTest::newRow("the fonts the windows were drawn with") << "Recommends" << "fonts-liberation2";
+    // The package of this release that holds the face fontconfig gives
+    // for the game's fonts (Liberation 2 moved between packages in Debian 13).
+    const QString face =
+        ProgramRun::of(QStringLiteral("fc-match"), {"--format=%{file}", "Liberation Sans"}).output;
+    const QString faceHolder =
+        ProgramRun::of(QStringLiteral("dpkg-query"), {"--search", face}).output.section(QLatin1Char(':'), 0, 0);
+    QTest::newRow("the fonts the windows were drawn with") << "Recommends" << faceHolder;
     QTest::newRow("Qt's Wayland platform") << "Recommends" << "qt6-wayland";
     QTest::newRow("Qt's own texts in the player's language")
         << "Recommends" << "qt6-translations-l10n";
