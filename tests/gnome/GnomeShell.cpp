@@ -62,15 +62,24 @@ QString GnomeShell::unreachable() const
     return {};
 }
 
+QString GnomeShell::inRuntime(const QString &link) const
+{
+    // The start script links the state folder's names into the shell's own
+    // runtime folder. The shell's user may not reach the state folder, in a
+    // build under root's home, so what the shell or the game opens is named
+    // by the runtime folder's own path.
+    return QFileInfo(folder_ + QLatin1Char('/') + link).symLinkTarget();
+}
+
 QString GnomeShell::installPrefix() const
 {
-    return folder_ + QStringLiteral("/prefix");
+    return inRuntime(QStringLiteral("prefix"));
 }
 
 QProcessEnvironment GnomeShell::displays() const
 {
     QProcessEnvironment environment;
-    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), folder_ + QStringLiteral("/wayland"));
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), inRuntime(QStringLiteral("wayland")));
     // The shell started its XWayland and tells its own programs where it is.
     const QJsonArray x = evaluate(QStringLiteral("const {GLib} = imports.gi;"
                                                  "[GLib.getenv('DISPLAY'), GLib.getenv('XAUTHORITY')]"))
@@ -78,8 +87,8 @@ QProcessEnvironment GnomeShell::displays() const
                              .toArray();
     environment.insert(QStringLiteral("DISPLAY"), x.at(0).toString());
     environment.insert(QStringLiteral("XAUTHORITY"), x.at(1).toString());
-    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + folder_
-                                                                        + QStringLiteral("/bus"));
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                       QStringLiteral("unix:path=") + inRuntime(QStringLiteral("bus")));
     return environment;
 }
 
@@ -200,7 +209,7 @@ bool GnomeShell::click(const QPoint &point) const
 QImage GnomeShell::grab(const QRect &area) const
 {
     // Written by the shell, as its own user, into its runtime folder.
-    const QString file = QDir(QFileInfo(folder_ + QStringLiteral("/runtime")).symLinkTarget())
+    const QString file = QDir(inRuntime(QStringLiteral("runtime")))
                              .filePath(QUuid::createUuid().toString(QUuid::WithoutBraces)
                                        + QStringLiteral(".png"));
     QDBusMessage call = QDBusMessage::createMethodCall(

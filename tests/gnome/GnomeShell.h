@@ -45,7 +45,8 @@ public:
     QString unavailable() const;
     // Why the shell that started cannot be reached; empty when it can.
     QString unreachable() const;
-    // Where `cmake --install --prefix` puts desktop entries for the shell to find.
+    // Where `cmake --install --prefix` puts the game and its desktop entry
+    // for the shell and its user to find.
     QString installPrefix() const;
     // What a program needs to open its windows on this shell: the Wayland
     // display, the X display of its XWayland with its key, and the session
@@ -77,6 +78,8 @@ public:
     QImage grab(const QRect &area) const;
 
 private:
+    QString inRuntime(const QString &link) const;
+
     QString folder_;
     QDBusConnection bus_;
 };

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "GameProcess.h"
 #include "GnomeShell.h"
 #include "LaunchedProgram.h"
 #include "ProgramRun.h"
@@ -127,8 +126,10 @@ void GnomeGameTest::init()
     else
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
 
-    game_ = std::make_unique<LaunchedProgram>(shell_->asShellUser(GameProcess::builtGame()), assetsFolder(),
-                                              environment);
+    // The installed game, through its launcher, as the menu entry starts it.
+    game_ = std::make_unique<LaunchedProgram>(
+        shell_->asShellUser({shell_->installPrefix() + QStringLiteral("/bin/quorvels")}), shell_->installPrefix(),
+        environment);
     QVERIFY(game_->start());
     // The shell gives a new window the keyboard focus.
     const QDeadlineTimer deadline(WindowWithinMs);
