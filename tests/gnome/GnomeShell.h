@@ -12,6 +12,8 @@
 
 #include <optional>
 
+class LaunchedProgram;
+
 // The private GNOME Shell that the GNOME tests run on, started by
 // tests/support/start-gnome.sh into a folder: what it knows of a program's
 // window, what its screen shows, its keyboard and its X server (XWayland).
@@ -38,12 +40,18 @@ public:
         QRect client;
     };
 
+    // "W x H at X,Y", to say in a failure.
+    static QString describe(const QRect &area);
+
     // The shell whose start script used this folder.
     explicit GnomeShell(const QString &folder);
+    // The shell that ctest started for the GNOME tests, in QUORVELS_GNOME.
+    static GnomeShell ofTheTests();
 
     // Why the machine has no shell to be used; empty when it has one.
     QString unavailable() const;
-    // Why the shell that started cannot be reached; empty when it can.
+    // Why the shell that started cannot be reached, or none was started;
+    // empty when it can.
     QString unreachable() const;
     // Where `cmake --install --prefix` puts desktop entries for the shell to find.
     QString installPrefix() const;
@@ -51,6 +59,10 @@ public:
     // display, the X display of its XWayland with its key, and the session
     // bus, on which the desktop portal tells programs the desktop's settings.
     QProcessEnvironment displays() const;
+    // A player's GNOME session on Wayland, for the game on a platform
+    // (QT_QPA_PLATFORM's value; empty for the game's own choice): the
+    // shell's displays and bus added to the tests' own environment.
+    QProcessEnvironment playersSession(const QString &platform) const;
     // The command run as the user the shell runs as, as a player's programs
     // run as the player: the portal answers no other user's program.
     QStringList asShellUser(const QStringList &command) const;
@@ -63,6 +75,10 @@ public:
     bool knowsApplication(const QString &desktopEntry) const;
     // The window of a process, once the shell shows one.
     std::optional<Window> windowOf(qint64 processId) const;
+    // The window of a program once the shell has given it the keyboard
+    // focus, as it does a new window; nothing if it did not within the time
+    // or the program ended.
+    std::optional<Window> focusedWindowOf(const LaunchedProgram &program, int timeoutMs) const;
     // Asks the window manager to maximize the window of a process, as its
     // title bar's button would.
     bool maximize(qint64 processId) const;
@@ -72,9 +88,17 @@ public:
     bool pressKeys(const QStringList &keys) const;
     // Clicks the first mouse button at a point of the screen.
     bool click(const QPoint &point) const;
-    // A part of the screen as the shell shows it; null if it could not be
+    // A part of the screen as the shell shows it, in the screen's pixels
+    // (the area's size times the monitor's scale); null if it could not be
     // taken.
     QImage grab(const QRect &area) const;
+    // Scales the monitor as GNOME's display settings do: with mutter's
+    // scaling of the whole screen (experimental-features
+    // "scale-monitor-framebuffer") on for a fraction, off again for 1, and
+    // the scale the monitor offers nearest to the one asked for, which it
+    // returns; nothing if the shell did not take it. Mutter's other
+    // experimental features, such as "xwayland-native-scaling", as listed.
+    std::optional<qreal> scaleMonitor(qreal near, const QStringList &features = {}) const;
 
 private:
     QString folder_;

@@ -65,11 +65,6 @@ QString assetsFolder()
     return QStringLiteral(QUORVELS_ASSETS_DIR);
 }
 
-QString describe(const QRect &rect)
-{
-    return QStringLiteral("%1x%2 at %3,%4").arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y());
-}
-
 } // namespace
 
 void GnomeGameTest::initTestCase_data()
@@ -88,14 +83,10 @@ void GnomeGameTest::initTestCase_data()
 
 void GnomeGameTest::initTestCase()
 {
-    const QString folder = qEnvironmentVariable("QUORVELS_GNOME");
-    QVERIFY2(!folder.isEmpty(), "run through ctest, which starts GNOME Shell");
-    shell_.emplace(folder);
-    const QString unavailable = shell_->unavailable();
-    if (!unavailable.isEmpty())
-        QSKIP(qPrintable(unavailable));
-    const QString unreachable = shell_->unreachable();
-    QVERIFY2(unreachable.isEmpty(), qPrintable(unreachable));
+    shell_.emplace(GnomeShell::ofTheTests());
+    if (!shell_->unavailable().isEmpty())
+        QSKIP(qPrintable(shell_->unavailable()));
+    QVERIFY2(shell_->unreachable().isEmpty(), qPrintable(shell_->unreachable()));
 
     // Installed where the shell looks for desktop entries, as a player's
     // install would be: the shell counts the window to the entry whose name
@@ -117,28 +108,13 @@ void GnomeGameTest::initTestCase()
 void GnomeGameTest::init()
 {
     QFETCH_GLOBAL(QString, platform);
-    // A player's GNOME session on Wayland, with the private sound server.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(shell_->displays());
-    environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
-    environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
-    if (platform.isEmpty())
-        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    else
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
-
+    // With the private sound server.
     game_ = std::make_unique<LaunchedProgram>(shell_->asShellUser(GameProcess::builtGame()), assetsFolder(),
-                                              environment);
+                                              shell_->playersSession(platform));
     QVERIFY(game_->start());
-    // The shell gives a new window the keyboard focus.
+    std::optional<GnomeShell::Window> window = shell_->focusedWindowOf(*game_, WindowWithinMs);
+    QVERIFY2(window, qPrintable(QStringLiteral("the game's window did not appear: ") + game_->errorOutput()));
     const QDeadlineTimer deadline(WindowWithinMs);
-    std::optional<GnomeShell::Window> window;
-    while (!(window && window->focused) && !deadline.hasExpired() && game_->isRunning()) {
-        QTest::qWait(100);
-        window = shell_->windowOf(game_->processId());
-    }
-    QVERIFY2(window && window->focused,
-             qPrintable(QStringLiteral("the game's window did not appear: ") + game_->errorOutput()));
     // Its content is drawn when the background's pay table shows in it.
     do {
         window = shell_->windowOf(game_->processId());
@@ -147,7 +123,7 @@ void GnomeGameTest::init()
         content_ = findContent();
     } while (content_.isNull() && !deadline.hasExpired());
     QVERIFY2(!content_.isNull(), qPrintable(QStringLiteral("the game's art is not in its window of ")
-                                            + describe(window_.frame)));
+                                            + GnomeShell::describe(window_.frame)));
 }
 
 void GnomeGameTest::cleanup()
@@ -185,9 +161,9 @@ void GnomeGameTest::theWindowOpensAtItsOwnSizeUnderItsNames()
     // border, none or Qt's own, on the other three sides: no room for more.
     const QRect &frame = window_.frame;
     const int border = content_.left() - frame.left();
-    QVERIFY2(content_.top() - frame.top() > border, qPrintable(describe(frame)));
+    QVERIFY2(content_.top() - frame.top() > border, qPrintable(GnomeShell::describe(frame)));
     QVERIFY2(frame.right() - content_.right() == border && frame.bottom() - content_.bottom() == border,
-             qPrintable(describe(content_) + QStringLiteral(" in ") + describe(frame)));
+             qPrintable(GnomeShell::describe(content_) + QStringLiteral(" in ") + GnomeShell::describe(frame)));
     if (!native) {
         // The shell's frame holds the game's X window, which is that area.
         QCOMPARE(window_.client, content_);
@@ -237,7 +213,7 @@ void GnomeGameTest::noMaximizeIsOffered()
     QVERIFY(after);
     QVERIFY2(asItWas(), qPrintable(QStringLiteral("%1%2 after, %3 before")
                                        .arg(after->maximized ? QStringLiteral("maximized, ") : QString(),
-                                            describe(after->frame), describe(before))));
+                                            GnomeShell::describe(after->frame), GnomeShell::describe(before))));
     QVERIFY(game_->isRunning());
 }
 
@@ -264,7 +240,7 @@ void GnomeGameTest::theTitleBarsCloseBoxEndsTheGame()
     QVERIFY(shell_->click(closeBox));
     QVERIFY2(game_->waitForExit(AnswerWithinMs),
              qPrintable(QStringLiteral("the game still runs after a click at %1,%2 on the title bar of ")
-                            .arg(closeBox.x()).arg(closeBox.y()) + describe(frame)));
+                            .arg(closeBox.x()).arg(closeBox.y()) + GnomeShell::describe(frame)));
     QCOMPARE(game_->exitStatus(), QProcess::NormalExit);
     QCOMPARE(game_->exitCode(), 0);
 }

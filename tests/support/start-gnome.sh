@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts a private headless GNOME Shell for the GNOME tests, as Debian's
 # GNOME runs it: a Wayland compositor with XWayland for X programs, here on
-# one virtual 1280x800 monitor: start-gnome.sh STATE_DIR
+# one virtual 1920x1200 monitor, a laptop's, large enough for GNOME's display
+# settings to offer 125, 150 and 175 %: start-gnome.sh STATE_DIR
 # Clients reach it through links in STATE_DIR: WAYLAND_DISPLAY=STATE_DIR/wayland,
 # and its D-Bus session at unix:path=STATE_DIR/bus. Desktop entries installed
 # under STATE_DIR/prefix/share (cmake --install --prefix STATE_DIR/prefix) are
@@ -101,7 +102,7 @@ gsettings set org.gnome.shell enabled-extensions "['unsafe-mode@quorvels.org']"
 gsettings set org.gnome.desktop.notifications show-banners false
 gsettings set org.gnome.desktop.sound event-sounds false
 echo $$ > "$XDG_RUNTIME_DIR/shell.pid"
-exec gnome-shell --headless --wayland --virtual-monitor 1280x800
+exec gnome-shell --headless --wayland --virtual-monitor 1920x1200
 SH
 if [ ${#as_user[@]} -gt 0 ]; then
     chown -R 65534:65534 "$runtime"
