@@ -3,6 +3,7 @@
 #include "GnomeShell.h"
 
 #include "LaunchedProgram.h"
+#include "ProgramRun.h"
 
 #include <QDBusMessage>
 #include <QDeadlineTimer>
@@ -12,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTest>
 #include <QUuid>
 
@@ -107,6 +109,10 @@ QProcessEnvironment GnomeShell::playersSession(const QString &platform) const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(displays());
+    // The shell's home, where GNOME's settings are kept.
+    environment.insert(QStringLiteral("HOME"), QFileInfo(folder_ + QStringLiteral("/runtime")).symLinkTarget()
+                                                   + QStringLiteral("/home"));
+    environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
     environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
     environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
     if (platform.isEmpty())
@@ -122,6 +128,25 @@ QStringList GnomeShell::asShellUser(const QStringList &command) const
     if (getuid() != 0)
         return command;
     return QStringList{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"} + command;
+}
+
+int GnomeShell::version()
+{
+    const QRegularExpressionMatch found = QRegularExpression(QStringLiteral("^GNOME Shell (\\d+)"))
+                                              .match(ProgramRun::of(QStringLiteral("gnome-shell"), {"--version"}).output);
+    return found.hasMatch() ? found.captured(1).toInt() : 0;
+}
+
+int GnomeShell::xDotsPerInch() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(displays());
+    // The X resources, as in `Xft.dpi:\t192\n`.
+    const ProgramRun resources = ProgramRun::of(QStringLiteral("xprop"), {"-root", "RESOURCE_MANAGER"}, {},
+                                                environment);
+    const QRegularExpressionMatch found =
+        QRegularExpression(QStringLiteral("Xft\\.dpi:\\\\t(\\d+)")).match(resources.output);
+    return found.hasMatch() ? found.captured(1).toInt() : 0;
 }
 
 std::optional<QJsonValue> GnomeShell::evaluate(const QString &script) const

@@ -61,11 +61,19 @@ public:
     QProcessEnvironment displays() const;
     // A player's GNOME session on Wayland, for the game on a platform
     // (QT_QPA_PLATFORM's value; empty for the game's own choice): the
-    // shell's displays and bus added to the tests' own environment.
+    // shell's displays, bus and home, with the desktop's settings, added to
+    // the tests' own environment.
     QProcessEnvironment playersSession(const QString &platform) const;
     // The command run as the user the shell runs as, as a player's programs
     // run as the player: the portal answers no other user's program.
     QStringList asShellUser(const QStringList &command) const;
+
+    // The shell's major version, such as 43 or 48; 0 if it did not say.
+    static int version();
+    // The dots per inch that X programs are told to draw at (Xft.dpi, which
+    // GNOME's settings daemon sets from the scale X windows get); 0 where
+    // it is not set.
+    int xDotsPerInch() const;
 
     // Runs JavaScript in the shell and returns what its last statement gave,
     // parsed as JSON; nothing if the shell did not answer or the script failed.

@@ -9,15 +9,14 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QLibraryInfo>
 #include <QTest>
 
 #include <memory>
 #include <optional>
 
 // The real game on a real GNOME Shell whose monitor is scaled as GNOME's
-// display settings scale it (125, 150 and 175 %), natively and on the
-// platform the game chooses: the window keeps its own size in the desktop's
+// display settings scale it (125, 150 and 175 %), natively, on the platform
+// the game chooses and through XWayland: the window keeps its own size in the desktop's
 // units, the faces it reads from its folder come from their "@2x" files
 // (each one colour here, which no scaling of the ordinary art could give),
 // and the panel's texts keep apart.
@@ -50,7 +49,8 @@ private:
 namespace {
 
 constexpr int WindowWithinMs = 20000;
-// The screen holds still this long once the game has drawn what it shows.
+// The screen, and the window on it, hold still this long once the game has
+// drawn what it shows and mutter has placed it.
 constexpr int StillForMs = 300;
 
 } // namespace
@@ -58,20 +58,26 @@ constexpr int StillForMs = 300;
 void GnomeFractionalTest::initTestCase_data()
 {
     QTest::addColumn<qreal>("scale");
+    QTest::addColumn<QStringList>("features");
     QTest::addColumn<QString>("platform");
     QTest::addColumn<bool>("native");
     QTest::addColumn<bool>("sharp");
 
-    // The game goes through XWayland under Qt 6.4 and stays on Wayland
-    // under 6.8, where it draws at the fraction itself. Qt 6.4 draws a native
-    // window at twice and mutter makes it smaller. Through XWayland the game
-    // is an X program of scale 1, which mutter stretches.
-    const bool chosenNative = QLibraryInfo::version() >= QVersionNumber(6, 8);
+    // Scaled so, GNOME would stretch an X window drawn at scale 1: the game
+    // stays on Wayland, where Qt 6.8 draws at the fraction itself and 6.4 at
+    // twice, which mutter makes smaller. Through XWayland GNOME 47 and later
+    // can give X programs twice the pixels (Xft.dpi 192), which Qt draws at
+    // and mutter makes smaller; GNOME 43 stretches them from scale 1.
+    const bool xNativeScaling = GnomeShell::version() >= 47;
+    const QStringList xFeatures = xNativeScaling ? QStringList{"xwayland-native-scaling"} : QStringList();
     for (const qreal scale : {1.25, 1.5, 1.75}) {
         const QString percent = QStringLiteral("%1 %").arg(qRound(scale * 100));
-        QTest::newRow(qPrintable(percent + QStringLiteral(", native Wayland"))) << scale << "wayland" << true << true;
+        QTest::newRow(qPrintable(percent + QStringLiteral(", native Wayland")))
+            << scale << QStringList() << "wayland" << true << true;
         QTest::newRow(qPrintable(percent + QStringLiteral(", the game's choice")))
-            << scale << QString() << chosenNative << chosenNative;
+            << scale << QStringList() << QString() << true << true;
+        QTest::newRow(qPrintable(percent + QStringLiteral(", XWayland")))
+            << scale << xFeatures << "xcb" << false << xNativeScaling;
     }
 }
 
@@ -92,10 +98,18 @@ void GnomeFractionalTest::initTestCase()
 void GnomeFractionalTest::init()
 {
     QFETCH_GLOBAL(qreal, scale);
+    QFETCH_GLOBAL(QStringList, features);
     QFETCH_GLOBAL(QString, platform);
-    const std::optional<qreal> taken = shell_->scaleMonitor(scale);
+    const std::optional<qreal> taken = shell_->scaleMonitor(scale, features);
     QVERIFY2(taken, "the shell did not scale its monitor");
     scale_ = *taken;
+    if (features.contains(QStringLiteral("xwayland-native-scaling"))) {
+        // What X programs draw at once GNOME's settings daemon has heard.
+        const QDeadlineTimer told(WindowWithinMs);
+        while (shell_->xDotsPerInch() != 192 && !told.hasExpired())
+            QTest::qWait(100);
+        QCOMPARE(shell_->xDotsPerInch(), 192);
+    }
 
     game_ = std::make_unique<LaunchedProgram>(shell_->asShellUser(GameProcess::builtGame()), folder_.path(),
                                               shell_->playersSession(platform));
@@ -113,9 +127,13 @@ void GnomeFractionalTest::init()
     const auto hasTitleBar = [&](const QRect &frame) {
         return area(frame).top() - frame.top() > area(frame).left() - frame.left();
     };
+    // Mutter may place the window anew once it has its title bar: it stands
+    // where it stays once it holds still.
     const QDeadlineTimer deadline(WindowWithinMs);
-    while (window && !hasTitleBar(window->frame) && !deadline.hasExpired()) {
-        QTest::qWait(100);
+    QRect before;
+    while (window && !(hasTitleBar(window->frame) && window->frame == before) && !deadline.hasExpired()) {
+        before = window->frame;
+        QTest::qWait(StillForMs);
         window = shell_->windowOf(game_->processId());
     }
     QVERIFY(window);
@@ -134,9 +152,15 @@ void GnomeFractionalTest::cleanup()
 
 void GnomeFractionalTest::cleanupTestCase()
 {
-    // The other GNOME tests see the monitor as it was.
-    if (shell_ && shell_->unavailable().isEmpty())
-        QVERIFY(shell_->scaleMonitor(1));
+    // The other GNOME tests see the monitor, and X programs their scale, as
+    // they were.
+    if (!shell_ || !shell_->unavailable().isEmpty())
+        return;
+    QVERIFY(shell_->scaleMonitor(1));
+    const QDeadlineTimer told(WindowWithinMs);
+    while (shell_->xDotsPerInch() != 96 && !told.hasExpired())
+        QTest::qWait(100);
+    QCOMPARE(shell_->xDotsPerInch(), 96);
 }
 
 // The screen once it has changed from what it was and then held still.
@@ -179,10 +203,10 @@ void GnomeFractionalTest::theFacesComeFromTheirSharperFiles()
     const QImage screen = settledScreen(shot_);
     const QString fault = ScaledWindowShot(screen, scale_).facesFault(
         QStringLiteral("quorvels-gnome-fractional-%1.png").arg(qRound(scale_ * 100)));
-    // Mutter gives an X program the scale 1 and stretches its window: the
+    // GNOME 43 gives an X program the scale 1 and stretches its window: the
     // ordinary faces, enlarged.
     if (!sharp)
-        QEXPECT_FAIL("", "through XWayland the game draws at scale 1, which mutter stretches", Continue);
+        QEXPECT_FAIL("", "through XWayland on GNOME 43 the game draws at scale 1, which mutter stretches", Continue);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 

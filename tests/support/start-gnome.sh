@@ -26,7 +26,7 @@ if ! command -v gnome-shell >/dev/null; then
     echo "GNOME Shell cannot run here: gnome-shell is not installed"
     exit 0
 fi
-for program in Xwayland dbus-run-session dbus-daemon gsettings gdbus; do
+for program in Xwayland dbus-run-session dbus-daemon gsettings gdbus /usr/libexec/gsd-xsettings; do
     command -v "$program" >/dev/null || fail "$program is not installed"
 done
 
@@ -139,11 +139,15 @@ shell_eval() {
 # login; the tests want the desktop. A keyboard stays plugged in, as on a
 # desktop, for the tests to type on: the shell offers programs a keyboard only
 # while it has one, and a keyboard plugged in for a key reaches a program too
-# late for that key. So does a mouse, for the tests to click with.
-keyboard='const {Clutter} = imports.gi;
+# late for that key. So does a mouse, for the tests to click with. X programs
+# learn the screen's scale (Xft.dpi) and fonts from GNOME's settings daemon,
+# as in a player's session; the shell starts it, so that it runs in the
+# shell's session and environment.
+keyboard='const {Clutter, GLib} = imports.gi;
 const seat = Clutter.get_default_backend().get_default_seat();
 globalThis.quorvelsTestKeyboard = seat.create_virtual_device(Clutter.InputDeviceType.KEYBOARD_DEVICE);
 globalThis.quorvelsTestPointer = seat.create_virtual_device(Clutter.InputDeviceType.POINTER_DEVICE);
+GLib.spawn_async(null, ["/usr/libexec/gsd-xsettings"], null, GLib.SpawnFlags.DEFAULT, null);
 Main.overview.hide();
 true;'
 deadline=$((SECONDS + 60))
