@@ -2,10 +2,23 @@
 
 #include "DesktopPlatform.h"
 
+// GIO's declarations alone: the library is opened only where it is asked.
 #include <gio/gio.h>
 
 #include <QStandardPaths>
 #include <QStringList>
+
+#include <dlfcn.h>
+
+namespace {
+
+template <typename Function>
+Function *symbol(void *library, const char *name)
+{
+    return reinterpret_cast<Function *>(dlsym(library, name));
+}
+
+} // namespace
 
 QByteArray preferredPlatform(const QProcessEnvironment &environment, const QVersionNumber &qt, bool settingsPortal,
                              const std::function<bool()> &xWindowsStretched)
@@ -51,20 +64,39 @@ bool gnomeSettingsPortalInstalled()
 
 bool mutterStretchesXWindows()
 {
+    // Only on GNOME's Wayland session, so every other start goes without
+    // GIO; kept open, as its types cannot be unloaded.
+    void *gio = dlopen("libgio-2.0.so.0", RTLD_LAZY | RTLD_LOCAL);
+    if (!gio)
+        return false;
+    const auto defaultSchemas =
+        symbol<decltype(g_settings_schema_source_get_default)>(gio, "g_settings_schema_source_get_default");
+    const auto lookUp = symbol<decltype(g_settings_schema_source_lookup)>(gio, "g_settings_schema_source_lookup");
+    const auto hasKey = symbol<decltype(g_settings_schema_has_key)>(gio, "g_settings_schema_has_key");
+    const auto unrefSchema = symbol<decltype(g_settings_schema_unref)>(gio, "g_settings_schema_unref");
+    const auto newSettings = symbol<decltype(g_settings_new)>(gio, "g_settings_new");
+    const auto getList = symbol<decltype(g_settings_get_strv)>(gio, "g_settings_get_strv");
+    const auto listContains = symbol<decltype(g_strv_contains)>(gio, "g_strv_contains");
+    const auto freeList = symbol<decltype(g_strfreev)>(gio, "g_strfreev");
+    const auto unref = symbol<decltype(g_object_unref)>(gio, "g_object_unref");
+    if (!defaultSchemas || !lookUp || !hasKey || !unrefSchema || !newSettings || !getList || !listContains
+        || !freeList || !unref)
+        return false;
+
     // Looked up first: GSettings ends the program on a schema it lacks.
-    GSettingsSchemaSource *schemas = g_settings_schema_source_get_default();
-    GSettingsSchema *schema = schemas ? g_settings_schema_source_lookup(schemas, "org.gnome.mutter", TRUE) : nullptr;
+    GSettingsSchemaSource *schemas = defaultSchemas();
+    GSettingsSchema *schema = schemas ? lookUp(schemas, "org.gnome.mutter", TRUE) : nullptr;
     if (!schema)
         return false;
-    const bool listed = g_settings_schema_has_key(schema, "experimental-features");
-    g_settings_schema_unref(schema);
+    const bool listed = hasKey(schema, "experimental-features");
+    unrefSchema(schema);
     if (!listed)
         return false;
-    GSettings *settings = g_settings_new("org.gnome.mutter");
-    gchar **features = g_settings_get_strv(settings, "experimental-features");
-    const bool stretched = g_strv_contains(features, "scale-monitor-framebuffer")
-                           && !g_strv_contains(features, "xwayland-native-scaling");
-    g_strfreev(features);
-    g_object_unref(settings);
+    GSettings *settings = newSettings("org.gnome.mutter");
+    gchar **features = getList(settings, "experimental-features");
+    const bool stretched = listContains(features, "scale-monitor-framebuffer")
+                           && !listContains(features, "xwayland-native-scaling");
+    freeList(features);
+    unref(settings);
     return stretched;
 }
