@@ -37,6 +37,9 @@ packages=(
     "$liberation" fonts-dejavu-core
     # Qt's Wayland platform, for a window of its own on a Wayland desktop
     qt6-wayland
+    # GIO's declarations, for GNOME's own settings, which the game opens
+    # GIO to read only on GNOME's Wayland session
+    libglib2.0-dev
 )
 
 test_packages=(

@@ -53,7 +53,8 @@ int main(int argc, char *argv[])
     }
 
     if (const QByteArray platform = preferredPlatform(QProcessEnvironment::systemEnvironment(),
-                                                      QLibraryInfo::version(), gnomeSettingsPortalInstalled());
+                                                      QLibraryInfo::version(), gnomeSettingsPortalInstalled(),
+                                                      mutterStretchesXWindows);
         !platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform);
     defaultHandler = qInstallMessageHandler(reportMissingDisplay);

@@ -2,14 +2,22 @@
 
 #include "GnomeShell.h"
 
+#include "LaunchedProgram.h"
+#include "ProgramRun.h"
+
 #include <QDBusMessage>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
+#include <QTest>
 #include <QUuid>
+
+#include <cmath>
 
 #include <unistd.h>
 
@@ -17,6 +25,8 @@ namespace {
 
 const QString ShellService = QStringLiteral("org.gnome.Shell");
 constexpr int AnswerWithinMs = 10000;
+// Mutter takes a new setting and monitor configuration in its own time.
+constexpr int ScaledWithinMs = 10000;
 
 QString readFile(const QString &path)
 {
@@ -43,6 +53,11 @@ QString findingWindow(qint64 processId)
 
 } // namespace
 
+QString GnomeShell::describe(const QRect &area)
+{
+    return QStringLiteral("%1x%2 at %3,%4").arg(area.width()).arg(area.height()).arg(area.x()).arg(area.y());
+}
+
 GnomeShell::GnomeShell(const QString &folder)
     : folder_(folder),
       bus_(QDBusConnection::connectToBus(QStringLiteral("unix:path=") + folder + QStringLiteral("/bus"),
@@ -50,13 +65,20 @@ GnomeShell::GnomeShell(const QString &folder)
 {
 }
 
+GnomeShell GnomeShell::ofTheTests()
+{
+    return GnomeShell(qEnvironmentVariable("QUORVELS_GNOME"));
+}
+
 QString GnomeShell::unavailable() const
 {
-    return readFile(folder_ + QStringLiteral("/unavailable"));
+    return folder_.isEmpty() ? QString() : readFile(folder_ + QStringLiteral("/unavailable"));
 }
 
 QString GnomeShell::unreachable() const
 {
+    if (folder_.isEmpty())
+        return QStringLiteral("run through ctest, which starts GNOME Shell");
     if (!bus_.isConnected())
         return QStringLiteral("the shell's D-Bus session cannot be reached: ") + bus_.lastError().message();
     return {};
@@ -76,6 +98,18 @@ QString GnomeShell::installPrefix() const
     return inRuntime(QStringLiteral("prefix"));
 }
 
+QString GnomeShell::installGame() const
+{
+    const ProgramRun install = ProgramRun::of(QStringLiteral(QUORVELS_CMAKE),
+        {"--install", QStringLiteral(QUORVELS_BUILD_DIR), "--prefix", installPrefix()});
+    return install.succeeded() ? QString() : install.report();
+}
+
+QString GnomeShell::installedProgram() const
+{
+    return installPrefix() + QStringLiteral("/" QUORVELS_INSTALLED_PROGRAM);
+}
+
 QProcessEnvironment GnomeShell::displays() const
 {
     QProcessEnvironment environment;
@@ -92,12 +126,47 @@ QProcessEnvironment GnomeShell::displays() const
     return environment;
 }
 
+QProcessEnvironment GnomeShell::playersSession(const QString &platform) const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(displays());
+    // The shell's home, where GNOME's settings are kept.
+    environment.insert(QStringLiteral("HOME"), inRuntime(QStringLiteral("runtime")) + QStringLiteral("/home"));
+    environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
+    if (platform.isEmpty())
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    else
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    return environment;
+}
+
 QStringList GnomeShell::asShellUser(const QStringList &command) const
 {
     // Where root runs the tests, the start script runs the shell as nobody.
     if (getuid() != 0)
         return command;
     return QStringList{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"} + command;
+}
+
+int GnomeShell::version()
+{
+    const QRegularExpressionMatch found = QRegularExpression(QStringLiteral("^GNOME Shell (\\d+)"))
+                                              .match(ProgramRun::of(QStringLiteral("gnome-shell"), {"--version"}).output);
+    return found.hasMatch() ? found.captured(1).toInt() : 0;
+}
+
+int GnomeShell::xDotsPerInch() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(displays());
+    // The X resources, as in `Xft.dpi:\t192\n`.
+    const ProgramRun resources = ProgramRun::of(QStringLiteral("xprop"), {"-root", "RESOURCE_MANAGER"}, {},
+                                                environment);
+    const QRegularExpressionMatch found =
+        QRegularExpression(QStringLiteral("Xft\\.dpi:\\\\t(\\d+)")).match(resources.output);
+    return found.hasMatch() ? found.captured(1).toInt() : 0;
 }
 
 std::optional<QJsonValue> GnomeShell::evaluate(const QString &script) const
@@ -155,6 +224,17 @@ std::optional<GnomeShell::Window> GnomeShell::windowOf(qint64 processId) const
                   window[u"maximized"].toBool(),
                   rectOf(window[u"frame"]),
                   rectOf(window[u"client"])};
+}
+
+std::optional<GnomeShell::Window> GnomeShell::focusedWindowOf(const LaunchedProgram &program, int timeoutMs) const
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    std::optional<Window> window;
+    while (!(window && window->focused) && !deadline.hasExpired() && program.isRunning()) {
+        QTest::qWait(100);
+        window = windowOf(program.processId());
+    }
+    return window && window->focused ? window : std::nullopt;
 }
 
 bool GnomeShell::maximize(qint64 processId) const
@@ -222,4 +302,62 @@ QImage GnomeShell::grab(const QRect &area) const
         shot = QImage(file).convertToFormat(QImage::Format_RGB32);
     QFile::remove(file);
     return shot;
+}
+
+std::optional<qreal> GnomeShell::scaleMonitor(qreal near, const QStringList &features) const
+{
+    QStringList wanted = features;
+    if (near != 1)
+        wanted << QStringLiteral("scale-monitor-framebuffer");
+    const QString setFeatures = QStringLiteral(R"(
+        const {Gio} = imports.gi;
+        new Gio.Settings({schema_id: 'org.gnome.mutter'}).set_strv('experimental-features', ['%1']);
+        true;)").arg(wanted.join(QStringLiteral("', '")));
+    // Through mutter's DisplayConfig, as the display settings do, answered
+    // later: the shell serves that interface itself, so cannot wait for it.
+    const QString applyScale = QStringLiteral(R"(
+        const {Gio, GLib} = imports.gi;
+        const call = (method, parameters, then) => Gio.DBus.session.call(
+            'org.gnome.Mutter.DisplayConfig', '/org/gnome/Mutter/DisplayConfig', 'org.gnome.Mutter.DisplayConfig',
+            method, parameters, null, Gio.DBusCallFlags.NONE, -1, null, (bus, result) => {
+                try {
+                    then(bus.call_finish(result).recursiveUnpack());
+                } catch (error) {
+                    globalThis.quorvelsScale = {error: error.message};
+                }
+            });
+        globalThis.quorvelsScale = {};
+        call('GetCurrentState', null, ([serial, monitors]) => {
+            const [[connector], modes] = monitors[0];
+            const mode = modes.find(m => m[6]['is-current']);
+            const scale = mode[5].reduce((a, b) => Math.abs(b - %1) < Math.abs(a - %1) ? b : a);
+            call('ApplyMonitorsConfig', new GLib.Variant('(uua(iiduba(ssa{sv}))a{sv})',
+                 [serial, 1, [[0, 0, scale, 0, true, [[connector, mode[0], {}]]]], {}]),
+                 () => { globalThis.quorvelsScale = {scale}; });
+        });
+        true;)").arg(near);
+    const QString scaled = QStringLiteral("[globalThis.quorvelsScale, global.display.get_monitor_scale(0)]");
+
+    // For 1, the scale first: it is the fractions that scaling the whole
+    // screen offers.
+    if (near != 1 && !evaluate(setFeatures).value_or(false).toBool())
+        return std::nullopt;
+    const QDeadlineTimer deadline(ScaledWithinMs);
+    std::optional<qreal> taken;
+    while (!taken && !deadline.hasExpired()) {
+        if (!evaluate(applyScale).value_or(false).toBool())
+            return std::nullopt;
+        QJsonArray answer;
+        do {
+            QTest::qWait(50);
+            answer = evaluate(scaled).value_or(QJsonValue()).toArray();
+        } while (answer.at(0).toObject().isEmpty() && !deadline.hasExpired());
+        const qreal scale = answer.at(0)[u"scale"].toDouble();
+        // Until mutter has taken the new setting it offers only whole scales.
+        if (std::abs(scale - near) < 0.1 && answer.at(1).toDouble() == scale)
+            taken = scale;
+    }
+    if (taken && near == 1 && !evaluate(setFeatures).value_or(false).toBool())
+        return std::nullopt;
+    return taken;
 }

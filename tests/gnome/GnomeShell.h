@@ -12,6 +12,8 @@
 
 #include <optional>
 
+class LaunchedProgram;
+
 // The private GNOME Shell that the GNOME tests run on, started by
 // tests/support/start-gnome.sh into a folder: what it knows of a program's
 // window, what its screen shows, its keyboard and its X server (XWayland).
@@ -38,23 +40,47 @@ public:
         QRect client;
     };
 
+    // "W x H at X,Y", to say in a failure.
+    static QString describe(const QRect &area);
+
     // The shell whose start script used this folder.
     explicit GnomeShell(const QString &folder);
+    // The shell that ctest started for the GNOME tests, in QUORVELS_GNOME.
+    static GnomeShell ofTheTests();
 
     // Why the machine has no shell to be used; empty when it has one.
     QString unavailable() const;
-    // Why the shell that started cannot be reached; empty when it can.
+    // Why the shell that started cannot be reached, or none was started;
+    // empty when it can.
     QString unreachable() const;
     // Where `cmake --install --prefix` puts the game and its desktop entry
     // for the shell and its user to find.
     QString installPrefix() const;
+    // Installs everything the build made under installPrefix(); what went
+    // wrong, or empty. The shell's user may not reach the build itself.
+    QString installGame() const;
+    // The installed game's own program, which reads its pictures and sounds
+    // from the folder it starts in.
+    QString installedProgram() const;
     // What a program needs to open its windows on this shell: the Wayland
     // display, the X display of its XWayland with its key, and the session
     // bus, on which the desktop portal tells programs the desktop's settings.
     QProcessEnvironment displays() const;
+    // A player's GNOME session on Wayland, for the game on a platform
+    // (QT_QPA_PLATFORM's value; empty for the game's own choice): the
+    // shell's displays, bus and home, with the desktop's settings, added to
+    // the tests' own environment.
+    QProcessEnvironment playersSession(const QString &platform) const;
     // The command run as the user the shell runs as, as a player's programs
     // run as the player: the portal answers no other user's program.
     QStringList asShellUser(const QStringList &command) const;
+
+    // The shell's major version, such as 43 or 48; 0 if it did not say.
+    static int version();
+    // The dots per inch that X programs are told to draw at (Xft.dpi, which
+    // GNOME's settings daemon sets from the scale X windows get); 0 where
+    // it is not set.
+    int xDotsPerInch() const;
 
     // Runs JavaScript in the shell and returns what its last statement gave,
     // parsed as JSON; nothing if the shell did not answer or the script failed.
@@ -64,6 +90,10 @@ public:
     bool knowsApplication(const QString &desktopEntry) const;
     // The window of a process, once the shell shows one.
     std::optional<Window> windowOf(qint64 processId) const;
+    // The window of a program once the shell has given it the keyboard
+    // focus, as it does a new window; nothing if it did not within the time
+    // or the program ended.
+    std::optional<Window> focusedWindowOf(const LaunchedProgram &program, int timeoutMs) const;
     // Asks the window manager to maximize the window of a process, as its
     // title bar's button would.
     bool maximize(qint64 processId) const;
@@ -73,9 +103,17 @@ public:
     bool pressKeys(const QStringList &keys) const;
     // Clicks the first mouse button at a point of the screen.
     bool click(const QPoint &point) const;
-    // A part of the screen as the shell shows it; null if it could not be
+    // A part of the screen as the shell shows it, in the screen's pixels
+    // (the area's size times the monitor's scale); null if it could not be
     // taken.
     QImage grab(const QRect &area) const;
+    // Scales the monitor as GNOME's display settings do: with mutter's
+    // scaling of the whole screen (experimental-features
+    // "scale-monitor-framebuffer") on for a fraction, off again for 1, and
+    // the scale the monitor offers nearest to the one asked for, which it
+    // returns; nothing if the shell did not take it. Mutter's other
+    // experimental features, such as "xwayland-native-scaling", as listed.
+    std::optional<qreal> scaleMonitor(qreal near, const QStringList &features = {}) const;
 
 private:
     QString inRuntime(const QString &link) const;

@@ -2,7 +2,6 @@
 
 #include "GnomeShell.h"
 #include "LaunchedProgram.h"
-#include "ProgramRun.h"
 #include "WatchedPull.h"
 #include "WindowLayout.h"
 
@@ -64,11 +63,6 @@ QString assetsFolder()
     return QStringLiteral(QUORVELS_ASSETS_DIR);
 }
 
-QString describe(const QRect &rect)
-{
-    return QStringLiteral("%1x%2 at %3,%4").arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y());
-}
-
 } // namespace
 
 void GnomeGameTest::initTestCase_data()
@@ -87,21 +81,16 @@ void GnomeGameTest::initTestCase_data()
 
 void GnomeGameTest::initTestCase()
 {
-    const QString folder = qEnvironmentVariable("QUORVELS_GNOME");
-    QVERIFY2(!folder.isEmpty(), "run through ctest, which starts GNOME Shell");
-    shell_.emplace(folder);
-    const QString unavailable = shell_->unavailable();
-    if (!unavailable.isEmpty())
-        QSKIP(qPrintable(unavailable));
-    const QString unreachable = shell_->unreachable();
-    QVERIFY2(unreachable.isEmpty(), qPrintable(unreachable));
+    shell_.emplace(GnomeShell::ofTheTests());
+    if (!shell_->unavailable().isEmpty())
+        QSKIP(qPrintable(shell_->unavailable()));
+    QVERIFY2(shell_->unreachable().isEmpty(), qPrintable(shell_->unreachable()));
 
     // Installed where the shell looks for desktop entries, as a player's
     // install would be: the shell counts the window to the entry whose name
     // is the window's app id, or whose StartupWMClass is its X class.
-    const ProgramRun install = ProgramRun::of(QStringLiteral(QUORVELS_CMAKE),
-        {"--install", QStringLiteral(QUORVELS_BUILD_DIR), "--prefix", shell_->installPrefix()});
-    QVERIFY2(install.succeeded(), qPrintable(install.report()));
+    const QString notInstalled = shell_->installGame();
+    QVERIFY2(notInstalled.isEmpty(), qPrintable(notInstalled));
     const QDeadlineTimer deadline(ShellFindsTheGameWithinMs);
     while (!shell_->knowsApplication(DesktopEntry) && !deadline.hasExpired())
         QTest::qWait(200);
@@ -116,30 +105,15 @@ void GnomeGameTest::initTestCase()
 void GnomeGameTest::init()
 {
     QFETCH_GLOBAL(QString, platform);
-    // A player's GNOME session on Wayland, with the private sound server.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(shell_->displays());
-    environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
-    environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
-    if (platform.isEmpty())
-        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    else
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
-
-    // The installed game, through its launcher, as the menu entry starts it.
+    // The installed game, through its launcher, as the menu entry starts
+    // it, with the private sound server.
     game_ = std::make_unique<LaunchedProgram>(
         shell_->asShellUser({shell_->installPrefix() + QStringLiteral("/bin/quorvels")}), shell_->installPrefix(),
-        environment);
+        shell_->playersSession(platform));
     QVERIFY(game_->start());
-    // The shell gives a new window the keyboard focus.
+    std::optional<GnomeShell::Window> window = shell_->focusedWindowOf(*game_, WindowWithinMs);
+    QVERIFY2(window, qPrintable(QStringLiteral("the game's window did not appear: ") + game_->errorOutput()));
     const QDeadlineTimer deadline(WindowWithinMs);
-    std::optional<GnomeShell::Window> window;
-    while (!(window && window->focused) && !deadline.hasExpired() && game_->isRunning()) {
-        QTest::qWait(100);
-        window = shell_->windowOf(game_->processId());
-    }
-    QVERIFY2(window && window->focused,
-             qPrintable(QStringLiteral("the game's window did not appear: ") + game_->errorOutput()));
     // Its content is drawn when the background's pay table shows in it.
     do {
         window = shell_->windowOf(game_->processId());
@@ -148,7 +122,7 @@ void GnomeGameTest::init()
         content_ = findContent();
     } while (content_.isNull() && !deadline.hasExpired());
     QVERIFY2(!content_.isNull(), qPrintable(QStringLiteral("the game's art is not in its window of ")
-                                            + describe(window_.frame)));
+                                            + GnomeShell::describe(window_.frame)));
 }
 
 void GnomeGameTest::cleanup()
@@ -186,9 +160,9 @@ void GnomeGameTest::theWindowOpensAtItsOwnSizeUnderItsNames()
     // border, none or Qt's own, on the other three sides: no room for more.
     const QRect &frame = window_.frame;
     const int border = content_.left() - frame.left();
-    QVERIFY2(content_.top() - frame.top() > border, qPrintable(describe(frame)));
+    QVERIFY2(content_.top() - frame.top() > border, qPrintable(GnomeShell::describe(frame)));
     QVERIFY2(frame.right() - content_.right() == border && frame.bottom() - content_.bottom() == border,
-             qPrintable(describe(content_) + QStringLiteral(" in ") + describe(frame)));
+             qPrintable(GnomeShell::describe(content_) + QStringLiteral(" in ") + GnomeShell::describe(frame)));
     if (!native) {
         // The shell's frame holds the game's X window, which is that area.
         QCOMPARE(window_.client, content_);
@@ -238,7 +212,7 @@ void GnomeGameTest::noMaximizeIsOffered()
     QVERIFY(after);
     QVERIFY2(asItWas(), qPrintable(QStringLiteral("%1%2 after, %3 before")
                                        .arg(after->maximized ? QStringLiteral("maximized, ") : QString(),
-                                            describe(after->frame), describe(before))));
+                                            GnomeShell::describe(after->frame), GnomeShell::describe(before))));
     QVERIFY(game_->isRunning());
 }
 
@@ -265,7 +239,7 @@ void GnomeGameTest::theTitleBarsCloseBoxEndsTheGame()
     QVERIFY(shell_->click(closeBox));
     QVERIFY2(game_->waitForExit(AnswerWithinMs),
              qPrintable(QStringLiteral("the game still runs after a click at %1,%2 on the title bar of ")
-                            .arg(closeBox.x()).arg(closeBox.y()) + describe(frame)));
+                            .arg(closeBox.x()).arg(closeBox.y()) + GnomeShell::describe(frame)));
     QCOMPARE(game_->exitStatus(), QProcess::NormalExit);
     QCOMPARE(game_->exitCode(), 0);
 }

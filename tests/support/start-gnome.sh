@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts a private headless GNOME Shell for the GNOME tests, as Debian's
 # GNOME runs it: a Wayland compositor with XWayland for X programs, here on
-# one virtual 1280x800 monitor: start-gnome.sh STATE_DIR
+# one virtual 1920x1200 monitor, a laptop's, large enough for GNOME's display
+# settings to offer 125, 150 and 175 %: start-gnome.sh STATE_DIR
 # Clients reach it through links in STATE_DIR: WAYLAND_DISPLAY=STATE_DIR/wayland,
 # and its D-Bus session at unix:path=STATE_DIR/bus. Desktop entries installed
 # under STATE_DIR/prefix/share (cmake --install --prefix STATE_DIR/prefix) are
@@ -25,7 +26,7 @@ if ! command -v gnome-shell >/dev/null; then
     echo "GNOME Shell cannot run here: gnome-shell is not installed"
     exit 0
 fi
-for program in Xwayland dbus-run-session dbus-daemon gsettings gdbus; do
+for program in Xwayland dbus-run-session dbus-daemon gsettings gdbus /usr/libexec/gsd-xsettings; do
     command -v "$program" >/dev/null || fail "$program is not installed"
 done
 
@@ -101,7 +102,7 @@ gsettings set org.gnome.shell enabled-extensions "['unsafe-mode@quorvels.org']"
 gsettings set org.gnome.desktop.notifications show-banners false
 gsettings set org.gnome.desktop.sound event-sounds false
 echo $$ > "$XDG_RUNTIME_DIR/shell.pid"
-exec gnome-shell --headless --wayland --virtual-monitor 1280x800
+exec gnome-shell --headless --wayland --virtual-monitor 1920x1200
 SH
 if [ ${#as_user[@]} -gt 0 ]; then
     chown -R 65534:65534 "$runtime"
@@ -138,11 +139,15 @@ shell_eval() {
 # login; the tests want the desktop. A keyboard stays plugged in, as on a
 # desktop, for the tests to type on: the shell offers programs a keyboard only
 # while it has one, and a keyboard plugged in for a key reaches a program too
-# late for that key. So does a mouse, for the tests to click with.
-keyboard='const {Clutter} = imports.gi;
+# late for that key. So does a mouse, for the tests to click with. X programs
+# learn the screen's scale (Xft.dpi) and fonts from GNOME's settings daemon,
+# as in a player's session; the shell starts it, so that it runs in the
+# shell's session and environment.
+keyboard='const {Clutter, GLib} = imports.gi;
 const seat = Clutter.get_default_backend().get_default_seat();
 globalThis.quorvelsTestKeyboard = seat.create_virtual_device(Clutter.InputDeviceType.KEYBOARD_DEVICE);
 globalThis.quorvelsTestPointer = seat.create_virtual_device(Clutter.InputDeviceType.POINTER_DEVICE);
+GLib.spawn_async(null, ["/usr/libexec/gsd-xsettings"], null, GLib.SpawnFlags.DEFAULT, null);
 Main.overview.hide();
 true;'
 deadline=$((SECONDS + 60))

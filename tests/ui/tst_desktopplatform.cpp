@@ -23,30 +23,39 @@ void DesktopPlatformTest::xwaylandOnGnomeWaylandUnlessQtDrawsGnomesTitleBar_data
     QTest::addColumn<QStringList>("environment");
     QTest::addColumn<QVersionNumber>("qt");
     QTest::addColumn<bool>("settingsPortal");
+    QTest::addColumn<bool>("xWindowsStretched");
     QTest::addColumn<QByteArray>("platform");
 
     const QStringList gnomeWayland{"XDG_SESSION_TYPE=wayland", "XDG_CURRENT_DESKTOP=GNOME",
                                    "WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0"};
     const QVersionNumber qt64(6, 4, 2);
     const QVersionNumber qt68(6, 8, 2);
-    QTest::newRow("GNOME on Wayland, Qt 6.4") << gnomeWayland << qt64 << true << QByteArray("xcb;wayland");
-    QTest::newRow("GNOME on Wayland, Qt 6.8 and its portal") << gnomeWayland << qt68 << true << QByteArray();
-    QTest::newRow("GNOME on Wayland, Qt 6.8, no portal") << gnomeWayland << qt68 << false
+    QTest::newRow("GNOME on Wayland, Qt 6.4") << gnomeWayland << qt64 << true << false
+                                              << QByteArray("xcb;wayland");
+    QTest::newRow("GNOME on Wayland, Qt 6.8 and its portal") << gnomeWayland << qt68 << true << false
+                                                             << QByteArray();
+    QTest::newRow("GNOME on Wayland, Qt 6.8, no portal") << gnomeWayland << qt68 << false << false
                                                          << QByteArray("xcb;wayland");
     QTest::newRow("GNOME on Wayland, Qt 6.7 and a portal") << gnomeWayland << QVersionNumber(6, 7, 3) << true
-                                                           << QByteArray("xcb;wayland");
+                                                           << false << QByteArray("xcb;wayland");
+    // Where GNOME scales the whole screen, fractions too, X windows come out
+    // stretched: Qt 6.4's title bar has a close box, Qt 6.8's without the
+    // portal none.
+    QTest::newRow("GNOME on Wayland, Qt 6.4, X stretched") << gnomeWayland << qt64 << true << true << QByteArray();
+    QTest::newRow("GNOME on Wayland, Qt 6.8, no portal, X stretched") << gnomeWayland << qt68 << false << true
+                                                                       << QByteArray("xcb;wayland");
     QTest::newRow("Ubuntu's GNOME") << QStringList{"XDG_SESSION_TYPE=wayland", "XDG_CURRENT_DESKTOP=ubuntu:GNOME",
                                                    "DISPLAY=:0"}
-                                    << qt64 << false << QByteArray("xcb;wayland");
+                                    << qt64 << false << false << QByteArray("xcb;wayland");
     QTest::newRow("the player's choice") << gnomeWayland + QStringList{"QT_QPA_PLATFORM=wayland"} << qt64 << false
-                                         << QByteArray();
+                                         << false << QByteArray();
     QTest::newRow("GNOME without XWayland") << QStringList{"XDG_SESSION_TYPE=wayland", "XDG_CURRENT_DESKTOP=GNOME"}
-                                            << qt64 << false << QByteArray();
+                                            << qt64 << false << false << QByteArray();
     QTest::newRow("GNOME on Xorg") << QStringList{"XDG_SESSION_TYPE=x11", "XDG_CURRENT_DESKTOP=GNOME", "DISPLAY=:0"}
-                                   << qt64 << false << QByteArray();
+                                   << qt64 << false << false << QByteArray();
     QTest::newRow("Plasma on Wayland") << QStringList{"XDG_SESSION_TYPE=wayland", "XDG_CURRENT_DESKTOP=KDE",
                                                       "DISPLAY=:0"}
-                                       << qt64 << false << QByteArray();
+                                       << qt64 << false << false << QByteArray();
 }
 
 void DesktopPlatformTest::xwaylandOnGnomeWaylandUnlessQtDrawsGnomesTitleBar()
@@ -54,11 +63,12 @@ void DesktopPlatformTest::xwaylandOnGnomeWaylandUnlessQtDrawsGnomesTitleBar()
     QFETCH(QStringList, environment);
     QFETCH(QVersionNumber, qt);
     QFETCH(bool, settingsPortal);
+    QFETCH(bool, xWindowsStretched);
     QFETCH(QByteArray, platform);
     QProcessEnvironment variables;
     for (const QString &variable : environment)
         variables.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
-    QCOMPARE(preferredPlatform(variables, qt, settingsPortal), platform);
+    QCOMPARE(preferredPlatform(variables, qt, settingsPortal, [&] { return xWindowsStretched; }), platform);
 }
 
 void DesktopPlatformTest::thePortalCountsWithItsGnomeBackendOnly_data()
