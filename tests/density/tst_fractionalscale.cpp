@@ -6,7 +6,6 @@
 #include "WindowLayout.h"
 
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QProcess>
 #include <QTest>
 

@@ -143,7 +143,7 @@ shell_eval() {
 # learn the screen's scale (Xft.dpi) and fonts from GNOME's settings daemon,
 # as in a player's session; the shell starts it, so that it runs in the
 # shell's session and environment.
-keyboard='const {Clutter, GLib} = imports.gi;
+desktop='const {Clutter, GLib} = imports.gi;
 const seat = Clutter.get_default_backend().get_default_seat();
 globalThis.quorvelsTestKeyboard = seat.create_virtual_device(Clutter.InputDeviceType.KEYBOARD_DEVICE);
 globalThis.quorvelsTestPointer = seat.create_virtual_device(Clutter.InputDeviceType.POINTER_DEVICE);
@@ -153,7 +153,7 @@ true;'
 deadline=$((SECONDS + 60))
 while [ $SECONDS -lt $deadline ] && kill -0 "$session" 2>/dev/null; do
     if [ "$(shell_eval 'Main.layoutManager._startingUp')" = "(true, 'false')" ] &&
-       [ "$(shell_eval "$keyboard")" = "(true, 'true')" ]; then
+       [ "$(shell_eval "$desktop")" = "(true, 'true')" ]; then
         ln -s "$runtime/wayland-0" "$state/wayland"
         echo "GNOME Shell ready on $runtime/wayland-0"
         exit 0
