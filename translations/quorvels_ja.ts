@@ -6,47 +6,47 @@
     <message>
         <source>The Quorvels Slots by Zandor</source>
         <extracomment>The About window&apos;s credits line; Zandor is the maker&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The Quorvels Slots（制作：Zandor）</translation>
     </message>
     <message>
         <source>Odds-</source>
         <extracomment>The heading of the odds the machine advertises, with its dash.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>確率―</translation>
     </message>
     <message>
         <source>Triple Tuppets 1:52</source>
         <extracomment>One in 52 spins, as the machine has always advertised; keep the odds as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>タペット揃い 1:52</translation>
     </message>
     <message>
         <source>Triple Pelas 1:52</source>
         <extracomment>Keep the odds as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ペラ揃い 1:52</translation>
     </message>
     <message>
         <source>Triple Vorlas 1:125</source>
         <extracomment>Keep the odds as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ヴォーラ揃い 1:125</translation>
     </message>
     <message>
         <source>Triple Dovos 1:421</source>
         <extracomment>Keep the odds as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ドーヴォ揃い 1:421</translation>
     </message>
     <message>
         <source>Triple Grunos 1:3325</source>
         <extracomment>Keep the odds as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>グルーノ揃い 1:3325</translation>
     </message>
     <message>
         <source>Two Grunos 1:75</source>
         <extracomment>Keep the odds as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>グルーノ2つ 1:75</translation>
     </message>
     <message>
         <source>Good Luck!</source>
         <extracomment>The About window&apos;s last line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>幸運を祈ります！</translation>
     </message>
 </context>
 <context>
@@ -54,12 +54,12 @@
     <message>
         <source>About : The Quorvel Slots</source>
         <extracomment>The About window&apos;s title, as the machine has always had it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The Quorvel Slots について</translation>
     </message>
     <message>
         <source>Okay</source>
         <extracomment>The button that closes the About window: 65 px wide, 8.25 pt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -67,32 +67,32 @@
     <message>
         <source>Gruno</source>
         <extracomment>A creature&apos;s name, as a screen reader says it after &quot;Reel 1: &quot;. A name: keep it as it is, in your language&apos;s letters (Russian: Груно).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>グルーノ</translation>
     </message>
     <message>
         <source>Dovo</source>
         <extracomment>A creature&apos;s name, like Gruno&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ドーヴォ</translation>
     </message>
     <message>
         <source>Pela</source>
         <extracomment>A creature&apos;s name, like Gruno&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ペラ</translation>
     </message>
     <message>
         <source>Vorla</source>
         <extracomment>A creature&apos;s name, like Gruno&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ヴォーラ</translation>
     </message>
     <message>
         <source>Tuppet</source>
         <extracomment>A creature&apos;s name, like Gruno&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>タペット</translation>
     </message>
     <message>
         <source>Ogglesby</source>
         <extracomment>A creature&apos;s name, like Gruno&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>オグルスビー</translation>
     </message>
 </context>
 <context>
@@ -101,7 +101,8 @@
         <source>A slot machine with three reels of six creatures, for one player.
 Plays in the desktop&apos;s language; LANGUAGE=fr quorvels plays in French.</source>
         <extracomment>The first lines of `quorvels --help`, under Qt&apos;s own &quot;Usage:&quot; line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>6種類のクリーチャーが描かれた3つのリールで遊ぶ、1人用のスロットマシンです。
+デスクトップと同じ言語で表示されます。LANGUAGE=fr quorvels で起動するとフランス語で遊べます。</translation>
     </message>
 </context>
 <context>
@@ -109,57 +110,57 @@ Plays in the desktop&apos;s language; LANGUAGE=fr quorvels plays in French.</sou
     <message>
         <source>You Have</source>
         <extracomment>A caption over the credits, 193 px wide, 9.75 pt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>手持ち</translation>
     </message>
     <message>
         <source>Credits</source>
         <extracomment>The caption under the player&apos;s credits and under the jackpot&apos;s amount, 193 px wide, 9.75 pt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>枚</translation>
     </message>
     <message>
         <source>JACKPOT</source>
         <extracomment>The caption over the jackpot&apos;s amount, in capitals, 201 px wide, heavy 14.25 pt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>大当たり</translation>
     </message>
     <message>
         <source>Place Your Bets:</source>
         <extracomment>Left of the three bet buttons 1, 2 and 3: only 105 px wide, 9.75 pt; choose a short word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ベット：</translation>
     </message>
     <message>
         <source>Sounds</source>
         <extracomment>The check box that switches the sounds on and off: 89 px wide with its box, 9.75 pt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>サウンド</translation>
     </message>
     <message>
         <source>Credits: %1</source>
         <extracomment>What a screen reader says of the credits display; %1 is the number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>クレジット：%1枚</translation>
     </message>
     <message>
         <source>Jackpot: %1</source>
         <extracomment>What a screen reader says of the jackpot display; %1 is the number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>大当たり：%1枚</translation>
     </message>
     <message>
         <source>Pull</source>
         <extracomment>What a screen reader calls the PULL! button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>レバーを引く</translation>
     </message>
     <message>
         <source>Spins the reels for the chosen bet</source>
         <extracomment>What a screen reader says the PULL! button does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>選んだベットでリールを回します</translation>
     </message>
     <message>
         <source>About The Quorvels Slot Machine</source>
         <extracomment>What a screen reader calls the icon that opens the About window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The Quorvels Slot Machine について</translation>
     </message>
     <message>
         <source>Bet %1</source>
         <extracomment>What a screen reader calls a bet button; %1 is 1, 2 or 3.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1枚ベット</translation>
     </message>
 </context>
 <context>
@@ -167,22 +168,22 @@ Plays in the desktop&apos;s language; LANGUAGE=fr quorvels plays in French.</sou
     <message>
         <source>credits</source>
         <extracomment>The pay table in the window&apos;s art, small beside each amount (10, 20, 25, 30, 40): about 55 px wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>枚</translation>
     </message>
     <message>
         <source>JACKPOT!</source>
         <extracomment>The pay table in the window&apos;s art: what three Grunos pay, in capitals, bold, about 95 px wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>大当たり！</translation>
     </message>
     <message>
         <source>PAY TABLE</source>
         <extracomment>The heading of the pay table in the window&apos;s art, in capitals: the card is about 220 px wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>配当表</translation>
     </message>
     <message>
         <source>credits for each credit bet</source>
         <extracomment>Under the pay table&apos;s heading in the window&apos;s art, small: the card is about 220 px wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1枚ベットあたりの配当枚数</translation>
     </message>
 </context>
 <context>
@@ -191,17 +192,18 @@ Plays in the desktop&apos;s language; LANGUAGE=fr quorvels plays in French.</sou
         <source>The picture &quot;%1&quot; could not be loaded from the folder %2: %3.
 The game cannot go on without it and will close.</source>
         <extracomment>The fatal error&apos;s message box: %1 is a picture&apos;s file name, %2 the folder, %3 why it failed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>画像「%1」をフォルダー %2 から読み込めませんでした：%3。
+この画像がないとゲームを続けられないため、終了します。</translation>
     </message>
     <message>
         <source>it is %1 x %2 pixels instead of %3 x %4</source>
         <extracomment>Why a picture could not be loaded, within the fatal error&apos;s message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>サイズが %3 x %4 ではなく %1 x %2 ピクセルです</translation>
     </message>
     <message>
         <source>it is not a whole GIF picture</source>
         <extracomment>Why a picture could not be loaded, within the fatal error&apos;s message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>GIF 画像が完全ではありません</translation>
     </message>
 </context>
 <context>
@@ -209,12 +211,12 @@ The game cannot go on without it and will close.</source>
     <message>
         <source>Reel %1: %2</source>
         <extracomment>What a screen reader calls a reel: %1 is 1, 2 or 3, %2 the creature&apos;s name or &quot;spinning&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>リール%1：%2</translation>
     </message>
     <message>
         <source>spinning</source>
         <extracomment>A reel while it turns, as a screen reader says it after &quot;Reel 1: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>回転中</translation>
     </message>
 </context>
 <context>
@@ -222,52 +224,52 @@ The game cannot go on without it and will close.</source>
     <message numerus="yes">
         <source>Two Grunos! %n credits!</source>
         <extracomment>Two of the three reels show Gruno. The message line: 217 px wide, bold.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>グルーノ2つ！%n枚！</numerusform>
         </translation>
     </message>
     <message>
         <source>You lose!</source>
         <extracomment>Nothing pays, the bet is lost. The message line: 217 px wide, bold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ハズレ！</translation>
     </message>
     <message>
         <source>Triple Grunos! Jackpot!</source>
         <extracomment>Three Grunos pay the whole jackpot. The message line: 217 px wide, bold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>グルーノ揃い！大当たり！</translation>
     </message>
     <message numerus="yes">
         <source>Triple Dovos! %n credits!</source>
         <extracomment>The message line: 217 px wide, bold; %n is up to 120.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ドーヴォ揃い！%n枚！</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Triple Pelas! %n credits!</source>
         <extracomment>The message line: 217 px wide, bold; %n is up to 60.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ペラ揃い！%n枚！</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Triple Vorlas! %n credits!</source>
         <extracomment>The message line: 217 px wide, bold; %n is up to 90.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ヴォーラ揃い！%n枚！</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Triple Tuppets! %n credits!</source>
         <extracomment>The message line: 217 px wide, bold; %n is up to 30.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>タペット揃い！%n枚！</numerusform>
         </translation>
     </message>
     <message>
         <source>Triple Ogglesby! You Suck!</source>
         <extracomment>Three Ogglesby neither pay nor cost; a cheeky jeer. The message line: 217 px wide, bold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>オグルスビー揃い！ヘボ！</translation>
     </message>
 </context>
 <context>
@@ -275,14 +277,14 @@ The game cannot go on without it and will close.</source>
     <message numerus="yes">
         <source>%1 %2 credits</source>
         <extracomment>Said by the screen reader after each stop: %1 is the result&apos;s message, %2 the credits left.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 手持ち%2枚</numerusform>
         </translation>
     </message>
     <message>
         <source>Spinning</source>
         <extracomment>The message line while the reels turn: 217 px wide, bold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>回転中…</translation>
     </message>
 </context>
 <context>
@@ -291,7 +293,8 @@ The game cannot go on without it and will close.</source>
         <source>The Quorvels Slot Machine needs a graphical desktop to show its window, and none could be reached.
 (%1)</source>
         <extracomment>Printed when the game is started where no graphical desktop can be reached; %1 is Qt&apos;s own reason, in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The Quorvels Slot Machine のウィンドウを表示するにはグラフィカルなデスクトップが必要ですが、接続できるデスクトップがありませんでした。
+（%1）</translation>
     </message>
 </context>
 </TS>
