@@ -20,6 +20,9 @@ protected:
 
 private:
     QRect inkRect();
+    // Wrapped or broken text, which QLabel draws itself.
+    bool drawnWhole() const;
+    int drawingFlags() const;
 
     // The text, box and layout flags the ink was last measured for.
     bool measured_ = false;
@@ -27,4 +30,6 @@ private:
     QRect measuredBox_;
     int measuredFlags_ = 0;
     QRect ink_;
+    // How far the text is moved down (or up) to keep its ink in the box.
+    int shift_ = 0;
 };
