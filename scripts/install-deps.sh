@@ -67,6 +67,9 @@ test_packages=(
     libgmp-dev libboost-dev nlohmann-json3-dev locales
     # the asset generator, which the tests rebuild every picture and sound with
     libgif-dev qt6-svg-dev
+    # the faces a desktop in Chinese, Japanese, Korean or Hindi draws its
+    # script with, for the texts' fit and look in those languages
+    fonts-noto-cjk fonts-vlgothic fonts-nanum fonts-lohit-deva
     # hearing the game through Orca on an accessibility bus of the test's own
     orca python3-pyatspi at-spi2-core speech-dispatcher
     # fuzzing the file readers: the release's own clang, libFuzzer and the

@@ -100,6 +100,11 @@ QString GameLanguage::name() const
 
 QLocale GameLanguage::locale() const
 {
+    return localeOf(name());
+}
+
+QLocale GameLanguage::localeOf(const QString &language)
+{
     // The game's "pt", like gettext's, is Portugal's Portuguese.
-    return QLocale(name() == QLatin1String("pt") ? QStringLiteral("pt_PT") : name());
+    return QLocale(language == QLatin1String("pt") ? QStringLiteral("pt_PT") : language);
 }

@@ -28,6 +28,8 @@ public:
 
     // The locale the game speaks in, by which Qt finds the art drawn in it.
     QLocale locale() const;
+    // The same for one of the game's languages, by its name.
+    static QLocale localeOf(const QString &language);
 
 private:
     QTranslator game_;

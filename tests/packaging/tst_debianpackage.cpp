@@ -173,12 +173,16 @@ void DebianPackageTest::packageDeclaresWhatTheGameNeeds_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("needed");
     // The package of this release that holds the face fontconfig gives
-    // for the game's fonts (Liberation 2 moved between packages in Debian 13).
-    const QString face =
-        ProgramRun::of(QStringLiteral("fc-match"), {"--format=%{file}", "Liberation Sans"}).output;
-    const QString faceHolder =
-        ProgramRun::of(QStringLiteral("dpkg-query"), {"--search", face}).output.section(QLatin1Char(':'), 0, 0);
-    QTest::newRow("the fonts the windows were drawn with") << "Recommends" << faceHolder;
+    // for a family (Liberation 2 moved between packages in Debian 13).
+    const auto holderOf = [](const char *family) {
+        const QString face = ProgramRun::of(QStringLiteral("fc-match"), {"--format=%{file}", family}).output;
+        return ProgramRun::of(QStringLiteral("dpkg-query"), {"--search", face}).output.section(QLatin1Char(':'), 0, 0);
+    };
+    QTest::newRow("the fonts the windows were drawn with") << "Recommends" << holderOf("Liberation Sans");
+    QTest::newRow("the faces of Chinese, Japanese and Korean") << "Recommends" << holderOf("Noto Sans CJK SC");
+    QTest::newRow("the face of Devanagari") << "Recommends" << holderOf("Lohit Devanagari");
+    QTest::newRow("the faces of a Japanese desktop") << "Suggests" << holderOf("VL PGothic");
+    QTest::newRow("the faces of a Korean desktop") << "Suggests" << holderOf("NanumGothic");
     QTest::newRow("Qt's Wayland platform") << "Recommends" << "qt6-wayland";
     QTest::newRow("Qt's own texts in the player's language")
         << "Recommends" << "qt6-translations-l10n";

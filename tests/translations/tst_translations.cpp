@@ -150,7 +150,8 @@ private Q_SLOTS:
     void theDesktopsLanguageIsChosen_data();
     void theDesktopsLanguageIsChosen();
     void englishSaysOneCredit();
-    void aRussianPlayerHearsNoLatinLetters();
+    void aPlayerOfAnotherScriptHearsNoLatinLetters_data();
+    void aPlayerOfAnotherScriptHearsNoLatinLetters();
     void theCommandAnswersInThePlayersLanguage_data();
     void theCommandAnswersInThePlayersLanguage();
 
@@ -322,17 +323,25 @@ void TranslationsTest::eachTextFitsItsBox()
         }
     };
 
+    // A script's ink may reach higher or lower than a Latin line's: the
+    // label moves it, where the box is tall enough to hold it.
+    QStringList tooTall;
+    const auto checkLabel = [&](const QLabel *label, const QString &text) {
+        check(label->objectName(), text, label->fontMetrics().horizontalAdvance(text), label->width());
+        const int inkHeight = label->fontMetrics().tightBoundingRect(text).height();
+        if (inkHeight > label->height())
+            tooTall << QStringLiteral("%1 \"%2\": %3 px high in %4").arg(label->objectName(), text).arg(inkHeight).arg(label->height());
+    };
     for (QLabel *label : window->findChildren<QLabel *>()) {
         if (!label->text().isEmpty())
-            check(label->objectName(), label->text(), label->fontMetrics().horizontalAdvance(label->text()),
-                  label->width());
+            checkLabel(label, label->text());
     }
     // The message line at each result, the widest amount the largest
     // payout gives, and while the reels turn.
     auto *message = window->findChild<QLabel *>(QStringLiteral("message"));
     const QStringList messages = resultMessages() << QCoreApplication::translate("SpinControl", "Spinning");
     for (const QString &text : std::as_const(messages))
-        check(QStringLiteral("message"), text, message->fontMetrics().horizontalAdvance(text), message->width());
+        checkLabel(message, text);
 
     auto *sounds = window->findChild<QCheckBox *>(QStringLiteral("soundsBox"));
     const QStyle *style = sounds->style();
@@ -358,6 +367,7 @@ void TranslationsTest::eachTextFitsItsBox()
     // The closest fit, for whoever shortens a text next.
     qInfo("tightest: %s", qPrintable(tightest));
     QVERIFY2(tooWide.isEmpty(), qPrintable(tooWide.join(QLatin1String("; "))));
+    QVERIFY2(tooTall.isEmpty(), qPrintable(tooTall.join(QLatin1String("; "))));
 }
 
 // The machine is a picture: a right-to-left language (Qt's -reverse, or a
@@ -393,8 +403,7 @@ void TranslationsTest::theMainWindowShowsThePayTableInItsLanguage_data()
         if (language != QLatin1String("en"))
             QTest::newRow(qPrintable(language)) << language << language + QStringLiteral("/main-background");
     }
-    QTest::newRow("a language the game does not speak") << "ja_JP" << "main-background";
-    QTest::newRow("Portuguese of Portugal") << "pt_PT" << "main-background";
+    QTest::newRow("a language the game does not speak") << "th" << "main-background";
     QTest::newRow("an unknown language") << "xx" << "main-background";
 }
 
@@ -406,7 +415,7 @@ void TranslationsTest::theMainWindowShowsThePayTableInItsLanguage()
 {
     QFETCH(QString, locale);
     QFETCH(QString, art);
-    QLocale::setDefault(QLocale(locale));
+    QLocale::setDefault(GameLanguage::localeOf(locale));
     MachineWindow *window = openWindow();
     const int ratio = window->devicePixelRatio();
     const QRect payTable(262, 104, 228, 232);
@@ -439,8 +448,20 @@ void TranslationsTest::theDesktopsLanguageIsChosen_data()
     QTest::newRow("French in Canada") << "fr_CA" << "fr";
     QTest::newRow("Brazilian Portuguese") << "pt_BR" << "pt_BR";
     QTest::newRow("Russian") << "ru_RU" << "ru";
+    QTest::newRow("Portuguese of Portugal") << "pt_PT" << "pt";
+    QTest::newRow("Brazilian Portuguese keeps its own") << "pt_BR" << "pt_BR";
+    QTest::newRow("Chinese of China") << "zh_CN" << "zh_CN";
+    QTest::newRow("Singapore writes the simplified characters") << "zh_SG" << "zh_CN";
+    QTest::newRow("Chinese of Taiwan") << "zh_TW" << "zh_TW";
+    QTest::newRow("Hong Kong writes the traditional characters") << "zh_HK" << "zh_TW";
+    QTest::newRow("Macao writes the traditional characters") << "zh_MO" << "zh_TW";
+    QTest::newRow("Norwegian Bokmål") << "nb_NO" << "nb";
+    QTest::newRow("Norwegian Nynorsk reads Bokmål") << "nn_NO" << "nb";
+    QTest::newRow("Norwegian") << "no" << "nb";
+    QTest::newRow("Japanese") << "ja_JP" << "ja";
+    QTest::newRow("Arabic of Egypt") << "ar_EG" << "ar";
     QTest::newRow("English") << "en_GB" << "en";
-    QTest::newRow("a language the game does not speak") << "ja_JP" << "en";
+    QTest::newRow("a language the game does not speak") << "th_TH" << "en";
     QTest::newRow("no language at all") << "C" << "en";
 }
 
@@ -462,13 +483,24 @@ void TranslationsTest::englishSaysOneCredit()
              QStringLiteral("You lose! 2 credits"));
 }
 
-// A Russian voice reads Latin letters badly: what the screen reader is told
-// is in Cyrillic, the creatures' names too, but for the game's name (the
-// About window's title has it as the machine always had it) and the lever's
-// own PULL!, before a pull, while the reels turn and after they stop.
-void TranslationsTest::aRussianPlayerHearsNoLatinLetters()
+void TranslationsTest::aPlayerOfAnotherScriptHearsNoLatinLetters_data()
 {
-    speak(QStringLiteral("ru"));
+    QTest::addColumn<QString>("language");
+    for (const QString &language : Shipped) {
+        if (GameLanguage::localeOf(language).script() != QLocale::LatinScript)
+            QTest::newRow(qPrintable(language)) << language;
+    }
+}
+
+// A Russian, Greek or Chinese voice reads Latin letters badly: what the
+// screen reader is told is in the language's own letters, the creatures'
+// names too, but for the game's name (the About window's title has it as the
+// machine always had it) and the lever's own PULL!, before a pull, while the
+// reels turn and after they stop.
+void TranslationsTest::aPlayerOfAnotherScriptHearsNoLatinLetters()
+{
+    QFETCH(QString, language);
+    speak(language);
     MachineWindow *window = openWindow();
     QList<QWidget *> windows{window, openAbout()};
     auto *announcement = window->findChild<QWidget *>(QStringLiteral("announcement"));
@@ -498,7 +530,7 @@ void TranslationsTest::aRussianPlayerHearsNoLatinLetters()
         if (QString(text).remove(names).contains(latin))
             heardInLatin << where + QStringLiteral(": ") + text;
     }
-    QVERIFY(spoken.value(QStringLiteral("main window reel1 name after the stop")).contains(QChar(u'Б')));
+    QVERIFY(!spoken.value(QStringLiteral("main window reel1 name after the stop")).isEmpty());
     QVERIFY2(heardInLatin.isEmpty(), qPrintable(heardInLatin.join(QLatin1String("; "))));
 }
 
@@ -511,6 +543,14 @@ void TranslationsTest::theCommandAnswersInThePlayersLanguage_data()
     QTest::newRow("LC_MESSAGES over LANG") << QStringList{"LANG=it_IT.UTF-8", "LC_MESSAGES=nl_NL.UTF-8"} << "nl";
     QTest::newRow("English first") << QStringList{"LANGUAGE=en:de"} << "en";
     QTest::newRow("an unknown language") << QStringList{"LANGUAGE=xx"} << "en";
+    // As gettext reads LANGUAGE: the first the game speaks, and a bare
+    // "pt" is Portugal's.
+    QTest::newRow("the first of LANGUAGE's list") << QStringList{"LANGUAGE=ca:es"} << "ca";
+    QTest::newRow("the next of LANGUAGE's list") << QStringList{"LANGUAGE=xx:es"} << "es";
+    QTest::newRow("Portuguese") << QStringList{"LANGUAGE=pt"} << "pt";
+    QTest::newRow("Brazilian Portuguese") << QStringList{"LANGUAGE=pt_BR"} << "pt_BR";
+    QTest::newRow("Hong Kong") << QStringList{"LANG=zh_HK.UTF-8"} << "zh_TW";
+    QTest::newRow("Nynorsk") << QStringList{"LANGUAGE=nn"} << "nb";
 }
 
 // --help answers in the player's language without a window system: there

@@ -114,6 +114,12 @@ void paintTile(QPainter &painter, SymbolCode reel, const QRectF &tile)
     painter.drawRect(tile.adjusted(-0.5, -0.5, 0.5, 0.5));
 }
 
+QString unitWord()
+{
+    //: The pay table in the window's art, small beside each amount (10, 20, 25, 30, 40): about 55 px wide.
+    return QCoreApplication::translate("PayTableArt", "credits");
+}
+
 // The word "credits" is the same size on every line: it fits beside the
 // widest amount.
 QPainterPath unitBesideAmounts(qreal roomWidth)
@@ -123,12 +129,10 @@ QPainterPath unitBesideAmounts(qreal roomWidth)
         if (line.pays)
             widestAmount = std::max(widestAmount, amountOf(line).boundingRect().width());
     }
-    //: The pay table in the window's art, small beside each amount (10, 20, 25, 30, 40): about 55 px wide.
-    return fitted(QCoreApplication::translate("PayTableArt", "credits"), Face::Regular, 12,
-                  roomWidth - widestAmount - unitGap);
+    return fitted(unitWord(), Face::Regular, 12, roomWidth - widestAmount - unitGap);
 }
 
-void paintPays(QPainter &painter, const Line &line, const QRectF &room, QPainterPath unit)
+void paintPays(QPainter &painter, const Line &line, const QRectF &room, QPainterPath unit, bool unitReadsRightToLeft)
 {
     if (!line.pays) {
         //: The pay table in the window's art: what three Grunos pay, in capitals, bold, about 95 px wide.
@@ -142,13 +146,16 @@ void paintPays(QPainter &painter, const Line &line, const QRectF &room, QPainter
         fillText(painter, jackpot, ArtStyle::gold);
         return;
     }
-    // The amount large, "credits" small beside it, the pair centred.
+    // The amount large, "credits" small beside it, the pair centred: the
+    // word after the amount as the language reads, right to left or not.
     QPainterPath amount = amountOf(line);
     const qreal width = amount.boundingRect().width() + unitGap + unit.boundingRect().width();
     const qreal baseline = room.center().y() + 7;
     const qreal left = room.center().x() - width / 2;
-    amount.translate(left - amount.boundingRect().left(), baseline);
-    unit.translate(amount.boundingRect().right() + unitGap - unit.boundingRect().left(), baseline);
+    QPainterPath &first = unitReadsRightToLeft ? unit : amount;
+    QPainterPath &second = unitReadsRightToLeft ? amount : unit;
+    first.translate(left - first.boundingRect().left(), baseline);
+    second.translate(first.boundingRect().right() + unitGap - second.boundingRect().left(), baseline);
     fillText(painter, amount, 0xffb3261e);
     fillText(painter, unit, cardInk);
 }
@@ -185,6 +192,7 @@ void paint(QPainter &painter, const QRectF &card)
     const qreal textLeft = card.left() + 12 + 3 * (tileWidth + tileGap) + 4;
     const qreal textRight = card.right() - 8;
     const QPainterPath unit = unitBesideAmounts(textRight - textLeft);
+    const bool unitReadsRightToLeft = unitWord().isRightToLeft();
     for (std::size_t row = 0; row < lines.size(); ++row) {
         const qreal top = card.top() + headerHeight + row * rowHeight;
         if (row > 0) {
@@ -196,7 +204,8 @@ void paint(QPainter &painter, const QRectF &card)
             const QRectF tile(card.left() + 12 + reel * (tileWidth + tileGap), tileTop, tileWidth, tileHeight);
             paintTile(painter, lines[row].reels[reel], tile);
         }
-        paintPays(painter, lines[row], QRectF(textLeft, top, textRight - textLeft, rowHeight), unit);
+        paintPays(painter, lines[row], QRectF(textLeft, top, textRight - textLeft, rowHeight), unit,
+                  unitReadsRightToLeft);
     }
     painter.restore();
 }
