@@ -54,7 +54,7 @@
     <message>
         <source>About : The Quorvel Slots</source>
         <extracomment>The About window&apos;s title, as the machine has always had it.</extracomment>
-        <translation>Informazioni : The Quorvel Slots</translation>
+        <translation>Informazioni: The Quorvel Slots</translation>
     </message>
     <message>
         <source>Okay</source>
