@@ -110,12 +110,12 @@ Spielt in der Sprache des Desktops; LANGUAGE=fr quorvels spielt auf Französisch
     <message>
         <source>You Have</source>
         <extracomment>A caption over the credits, 193 px wide, 9.75 pt.</extracomment>
-        <translation>Du hast</translation>
+        <translation>Dein Guthaben</translation>
     </message>
     <message>
         <source>Credits</source>
         <extracomment>The caption under the player&apos;s credits and under the jackpot&apos;s amount, 193 px wide, 9.75 pt.</extracomment>
-        <translation>Credits</translation>
+        <translation>in Credits</translation>
     </message>
     <message>
         <source>JACKPOT</source>

@@ -110,12 +110,12 @@ Usa el idioma del escritorio; LANGUAGE=fr quorvels juega en francés.</translati
     <message>
         <source>You Have</source>
         <extracomment>A caption over the credits, 193 px wide, 9.75 pt.</extracomment>
-        <translation>Tienes</translation>
+        <translation>Tu saldo</translation>
     </message>
     <message>
         <source>Credits</source>
         <extracomment>The caption under the player&apos;s credits and under the jackpot&apos;s amount, 193 px wide, 9.75 pt.</extracomment>
-        <translation>Créditos</translation>
+        <translation>en créditos</translation>
     </message>
     <message>
         <source>JACKPOT</source>

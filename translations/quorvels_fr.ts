@@ -110,12 +110,12 @@ Parle la langue du bureau&#xa0;; LANGUAGE=de quorvels joue en allemand.</transla
     <message>
         <source>You Have</source>
         <extracomment>A caption over the credits, 193 px wide, 9.75 pt.</extracomment>
-        <translation>Vous avez</translation>
+        <translation>Votre solde</translation>
     </message>
     <message>
         <source>Credits</source>
         <extracomment>The caption under the player&apos;s credits and under the jackpot&apos;s amount, 193 px wide, 9.75 pt.</extracomment>
-        <translation>Crédits</translation>
+        <translation>en crédits</translation>
     </message>
     <message>
         <source>JACKPOT</source>

@@ -110,12 +110,12 @@ Parla la lingua del desktop; LANGUAGE=fr quorvels gioca in francese.</translatio
     <message>
         <source>You Have</source>
         <extracomment>A caption over the credits, 193 px wide, 9.75 pt.</extracomment>
-        <translation>Hai</translation>
+        <translation>Il tuo saldo</translation>
     </message>
     <message>
         <source>Credits</source>
         <extracomment>The caption under the player&apos;s credits and under the jackpot&apos;s amount, 193 px wide, 9.75 pt.</extracomment>
-        <translation>Crediti</translation>
+        <translation>in crediti</translation>
     </message>
     <message>
         <source>JACKPOT</source>

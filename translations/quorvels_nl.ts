@@ -110,12 +110,12 @@ Speelt in de taal van het bureaublad; LANGUAGE=fr quorvels speelt in het Frans.<
     <message>
         <source>You Have</source>
         <extracomment>A caption over the credits, 193 px wide, 9.75 pt.</extracomment>
-        <translation>Je hebt</translation>
+        <translation>Je saldo</translation>
     </message>
     <message>
         <source>Credits</source>
         <extracomment>The caption under the player&apos;s credits and under the jackpot&apos;s amount, 193 px wide, 9.75 pt.</extracomment>
-        <translation>Credits</translation>
+        <translation>in credits</translation>
     </message>
     <message>
         <source>JACKPOT</source>

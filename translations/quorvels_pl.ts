@@ -110,12 +110,12 @@ Mówi w języku pulpitu; LANGUAGE=fr quorvels gra po francusku.</translation>
     <message>
         <source>You Have</source>
         <extracomment>A caption over the credits, 193 px wide, 9.75 pt.</extracomment>
-        <translation>Masz</translation>
+        <translation>Twoje saldo</translation>
     </message>
     <message>
         <source>Credits</source>
         <extracomment>The caption under the player&apos;s credits and under the jackpot&apos;s amount, 193 px wide, 9.75 pt.</extracomment>
-        <translation>Kredyty</translation>
+        <translation>w kredytach</translation>
     </message>
     <message>
         <source>JACKPOT</source>

@@ -110,12 +110,12 @@ Usa o idioma da área de trabalho; LANGUAGE=fr quorvels joga em francês.</trans
     <message>
         <source>You Have</source>
         <extracomment>A caption over the credits, 193 px wide, 9.75 pt.</extracomment>
-        <translation>Você tem</translation>
+        <translation>Seu saldo</translation>
     </message>
     <message>
         <source>Credits</source>
         <extracomment>The caption under the player&apos;s credits and under the jackpot&apos;s amount, 193 px wide, 9.75 pt.</extracomment>
-        <translation>Créditos</translation>
+        <translation>em créditos</translation>
     </message>
     <message>
         <source>JACKPOT</source>

@@ -110,12 +110,12 @@ Plays in the desktop&apos;s language; LANGUAGE=fr quorvels plays in French.</sou
     <message>
         <source>You Have</source>
         <extracomment>A caption over the credits, 193 px wide, 9.75 pt.</extracomment>
-        <translation>У вас</translation>
+        <translation>Ваш баланс</translation>
     </message>
     <message>
         <source>Credits</source>
         <extracomment>The caption under the player&apos;s credits and under the jackpot&apos;s amount, 193 px wide, 9.75 pt.</extracomment>
-        <translation>Кредиты</translation>
+        <translation>в кредитах</translation>
     </message>
     <message>
         <source>JACKPOT</source>
