@@ -183,7 +183,7 @@ Mówi w języku pulpitu; LANGUAGE=fr quorvels gra po francusku.</translation>
     <message>
         <source>credits for each credit bet</source>
         <extracomment>Under the pay table&apos;s heading in the window&apos;s art, small: the card is about 220 px wide.</extracomment>
-        <translation>kredytów za każdy postawiony kredyt</translation>
+        <translation>wypłata za każdy postawiony kredyt</translation>
     </message>
 </context>
 <context>

@@ -183,7 +183,7 @@ Plays in the desktop&apos;s language; LANGUAGE=fr quorvels plays in French.</sou
     <message>
         <source>credits for each credit bet</source>
         <extracomment>Under the pay table&apos;s heading in the window&apos;s art, small: the card is about 220 px wide.</extracomment>
-        <translation>кредитов за каждый кредит ставки</translation>
+        <translation>выигрыш за каждый кредит ставки</translation>
     </message>
 </context>
 <context>
