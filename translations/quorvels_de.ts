@@ -102,7 +102,7 @@
 Plays in the desktop&apos;s language; LANGUAGE=fr quorvels plays in French.</source>
         <extracomment>The first lines of `quorvels --help`, under Qt&apos;s own &quot;Usage:&quot; line.</extracomment>
         <translation>Ein Spielautomat mit drei Walzen zu je sechs Kreaturen, für einen Spieler.
-Spielt in der Sprache des Desktops; LANGUAGE=fr quorvels spielt auf Französisch.</translation>
+Läuft in der Sprache des Desktops; mit LANGUAGE=fr quorvels spielst du auf Französisch.</translation>
     </message>
 </context>
 <context>

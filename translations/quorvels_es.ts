@@ -102,7 +102,7 @@
 Plays in the desktop&apos;s language; LANGUAGE=fr quorvels plays in French.</source>
         <extracomment>The first lines of `quorvels --help`, under Qt&apos;s own &quot;Usage:&quot; line.</extracomment>
         <translation>Una tragaperras de tres rodillos con seis criaturas, para un jugador.
-Usa el idioma del escritorio; LANGUAGE=fr quorvels juega en francés.</translation>
+Usa el idioma del escritorio; con LANGUAGE=fr quorvels se juega en francés.</translation>
     </message>
 </context>
 <context>

@@ -102,7 +102,7 @@
 Plays in the desktop&apos;s language; LANGUAGE=fr quorvels plays in French.</source>
         <extracomment>The first lines of `quorvels --help`, under Qt&apos;s own &quot;Usage:&quot; line.</extracomment>
         <translation>Een gokkast met drie rollen van zes wezens, voor één speler.
-Speelt in de taal van het bureaublad; LANGUAGE=fr quorvels speelt in het Frans.</translation>
+Gebruikt de taal van het bureaublad; met LANGUAGE=fr quorvels speel je in het Frans.</translation>
     </message>
 </context>
 <context>

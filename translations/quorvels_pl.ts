@@ -102,7 +102,7 @@
 Plays in the desktop&apos;s language; LANGUAGE=fr quorvels plays in French.</source>
         <extracomment>The first lines of `quorvels --help`, under Qt&apos;s own &quot;Usage:&quot; line.</extracomment>
         <translation>Automat do gier z trzema bębnami po sześć stworków, dla jednego gracza.
-Mówi w języku pulpitu; LANGUAGE=fr quorvels gra po francusku.</translation>
+Mówi w języku pulpitu; z LANGUAGE=fr quorvels – po francusku.</translation>
     </message>
 </context>
 <context>

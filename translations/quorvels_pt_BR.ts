@@ -102,7 +102,7 @@
 Plays in the desktop&apos;s language; LANGUAGE=fr quorvels plays in French.</source>
         <extracomment>The first lines of `quorvels --help`, under Qt&apos;s own &quot;Usage:&quot; line.</extracomment>
         <translation>Um caça-níqueis de três rolos com seis criaturas, para um jogador.
-Usa o idioma da área de trabalho; LANGUAGE=fr quorvels joga em francês.</translation>
+Usa o idioma da área de trabalho; com LANGUAGE=fr quorvels, o jogo fica em francês.</translation>
     </message>
 </context>
 <context>

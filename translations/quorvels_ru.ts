@@ -102,7 +102,7 @@
 Plays in the desktop&apos;s language; LANGUAGE=fr quorvels plays in French.</source>
         <extracomment>The first lines of `quorvels --help`, under Qt&apos;s own &quot;Usage:&quot; line.</extracomment>
         <translation>Игровой автомат с тремя барабанами по шесть существ, для одного игрока.
-Говорит на языке рабочего стола; LANGUAGE=fr quorvels играет по-французски.</translation>
+Говорит на языке рабочего стола; с LANGUAGE=fr quorvels — по-французски.</translation>
     </message>
 </context>
 <context>
