@@ -296,7 +296,7 @@ Gra nie może bez niego działać i zostanie zamknięta.</translation>
     <message>
         <source>Spinning</source>
         <extracomment>The message line while the reels turn: 217 px wide, bold.</extracomment>
-        <translation>Kręci się</translation>
+        <translation>Bębny się kręcą</translation>
     </message>
 </context>
 <context>

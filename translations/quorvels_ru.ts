@@ -296,7 +296,7 @@ The game cannot go on without it and will close.</source>
     <message>
         <source>Spinning</source>
         <extracomment>The message line while the reels turn: 217 px wide, bold.</extracomment>
-        <translation>Крутится</translation>
+        <translation>Барабаны крутятся</translation>
     </message>
 </context>
 <context>
