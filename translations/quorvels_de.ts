@@ -54,7 +54,7 @@
     <message>
         <source>About : The Quorvel Slots</source>
         <extracomment>The About window&apos;s title, as the machine has always had it.</extracomment>
-        <translation>Über : The Quorvel Slots</translation>
+        <translation>Über: The Quorvel Slots</translation>
     </message>
     <message>
         <source>Okay</source>
@@ -102,7 +102,7 @@
 Plays in the desktop&apos;s language; LANGUAGE=fr quorvels plays in French.</source>
         <extracomment>The first lines of `quorvels --help`, under Qt&apos;s own &quot;Usage:&quot; line.</extracomment>
         <translation>Ein Spielautomat mit drei Walzen zu je sechs Kreaturen, für einen Spieler.
-Spielt in der Sprache des Desktops; LANGUAGE=fr quorvels spielt auf Französisch.</translation>
+Läuft in der Sprache des Desktops; mit LANGUAGE=fr quorvels spielst du auf Französisch.</translation>
     </message>
 </context>
 <context>
@@ -110,12 +110,12 @@ Spielt in der Sprache des Desktops; LANGUAGE=fr quorvels spielt auf Französisch
     <message>
         <source>You Have</source>
         <extracomment>A caption over the credits, 193 px wide, 9.75 pt.</extracomment>
-        <translation>Du hast</translation>
+        <translation>Dein Guthaben</translation>
     </message>
     <message>
         <source>Credits</source>
         <extracomment>The caption under the player&apos;s credits and under the jackpot&apos;s amount, 193 px wide, 9.75 pt.</extracomment>
-        <translation>Credits</translation>
+        <translation>in Credits</translation>
     </message>
     <message>
         <source>JACKPOT</source>
@@ -130,7 +130,7 @@ Spielt in der Sprache des Desktops; LANGUAGE=fr quorvels spielt auf Französisch
     <message>
         <source>Sounds</source>
         <extracomment>The check box that switches the sounds on and off: 89 px wide with its box, 9.75 pt.</extracomment>
-        <translation>Klänge</translation>
+        <translation>Ton</translation>
     </message>
     <message>
         <source>Credits: %1</source>
@@ -290,7 +290,7 @@ Ohne dieses Bild kann das Spiel nicht weiterlaufen und wird beendet.</translatio
     <message>
         <source>Spinning</source>
         <extracomment>The message line while the reels turn: 217 px wide, bold.</extracomment>
-        <translation>Dreht sich</translation>
+        <translation>Die Walzen drehen sich</translation>
     </message>
 </context>
 <context>
@@ -299,7 +299,7 @@ Ohne dieses Bild kann das Spiel nicht weiterlaufen und wird beendet.</translatio
         <source>The Quorvels Slot Machine needs a graphical desktop to show its window, and none could be reached.
 (%1)</source>
         <extracomment>Printed when the game is started where no graphical desktop can be reached; %1 is Qt&apos;s own reason, in English.</extracomment>
-        <translation>The Quorvels Slot Machine braucht eine grafische Arbeitsumgebung für sein Fenster, aber keine war erreichbar.
+        <translation>The Quorvels Slot Machine braucht einen grafischen Desktop, um ihr Fenster zu zeigen, aber es war keiner erreichbar.
 (%1)</translation>
     </message>
 </context>

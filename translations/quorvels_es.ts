@@ -54,7 +54,7 @@
     <message>
         <source>About : The Quorvel Slots</source>
         <extracomment>The About window&apos;s title, as the machine has always had it.</extracomment>
-        <translation>Acerca de : The Quorvel Slots</translation>
+        <translation>Acerca de: The Quorvel Slots</translation>
     </message>
     <message>
         <source>Okay</source>
@@ -102,7 +102,7 @@
 Plays in the desktop&apos;s language; LANGUAGE=fr quorvels plays in French.</source>
         <extracomment>The first lines of `quorvels --help`, under Qt&apos;s own &quot;Usage:&quot; line.</extracomment>
         <translation>Una tragaperras de tres rodillos con seis criaturas, para un jugador.
-Usa el idioma del escritorio; LANGUAGE=fr quorvels juega en francés.</translation>
+Usa el idioma del escritorio; con LANGUAGE=fr quorvels se juega en francés.</translation>
     </message>
 </context>
 <context>
@@ -110,12 +110,12 @@ Usa el idioma del escritorio; LANGUAGE=fr quorvels juega en francés.</translati
     <message>
         <source>You Have</source>
         <extracomment>A caption over the credits, 193 px wide, 9.75 pt.</extracomment>
-        <translation>Tienes</translation>
+        <translation>Tu saldo</translation>
     </message>
     <message>
         <source>Credits</source>
         <extracomment>The caption under the player&apos;s credits and under the jackpot&apos;s amount, 193 px wide, 9.75 pt.</extracomment>
-        <translation>Créditos</translation>
+        <translation>en créditos</translation>
     </message>
     <message>
         <source>JACKPOT</source>

@@ -102,7 +102,7 @@
 Plays in the desktop&apos;s language; LANGUAGE=fr quorvels plays in French.</source>
         <extracomment>The first lines of `quorvels --help`, under Qt&apos;s own &quot;Usage:&quot; line.</extracomment>
         <translation>Une machine à sous à trois rouleaux de six créatures, pour un joueur.
-Parle la langue du bureau&#xa0;; LANGUAGE=de quorvels joue en allemand.</translation>
+Parle la langue du bureau&#xa0;; avec LANGUAGE=de quorvels, on joue en allemand.</translation>
     </message>
 </context>
 <context>
@@ -110,12 +110,12 @@ Parle la langue du bureau&#xa0;; LANGUAGE=de quorvels joue en allemand.</transla
     <message>
         <source>You Have</source>
         <extracomment>A caption over the credits, 193 px wide, 9.75 pt.</extracomment>
-        <translation>Vous avez</translation>
+        <translation>Votre solde</translation>
     </message>
     <message>
         <source>Credits</source>
         <extracomment>The caption under the player&apos;s credits and under the jackpot&apos;s amount, 193 px wide, 9.75 pt.</extracomment>
-        <translation>Crédits</translation>
+        <translation>en crédits</translation>
     </message>
     <message>
         <source>JACKPOT</source>
@@ -299,7 +299,7 @@ Le jeu ne peut pas continuer sans elle et va se fermer.</translation>
         <source>The Quorvels Slot Machine needs a graphical desktop to show its window, and none could be reached.
 (%1)</source>
         <extracomment>Printed when the game is started where no graphical desktop can be reached; %1 is Qt&apos;s own reason, in English.</extracomment>
-        <translation>The Quorvels Slot Machine a besoin d’un bureau graphique pour afficher sa fenêtre, et aucun n’a pu être joint.
+        <translation>The Quorvels Slot Machine a besoin d’un bureau graphique pour afficher sa fenêtre, mais aucun n’est accessible.
 (%1)</translation>
     </message>
 </context>

@@ -54,7 +54,7 @@
     <message>
         <source>About : The Quorvel Slots</source>
         <extracomment>The About window&apos;s title, as the machine has always had it.</extracomment>
-        <translation>Informazioni : The Quorvel Slots</translation>
+        <translation>Informazioni: The Quorvel Slots</translation>
     </message>
     <message>
         <source>Okay</source>
@@ -102,7 +102,7 @@
 Plays in the desktop&apos;s language; LANGUAGE=fr quorvels plays in French.</source>
         <extracomment>The first lines of `quorvels --help`, under Qt&apos;s own &quot;Usage:&quot; line.</extracomment>
         <translation>Una slot machine a tre rulli con sei creature, per un giocatore.
-Parla la lingua del desktop; LANGUAGE=fr quorvels gioca in francese.</translation>
+Parla la lingua del desktop; con LANGUAGE=fr quorvels si gioca in francese.</translation>
     </message>
 </context>
 <context>
@@ -110,12 +110,12 @@ Parla la lingua del desktop; LANGUAGE=fr quorvels gioca in francese.</translatio
     <message>
         <source>You Have</source>
         <extracomment>A caption over the credits, 193 px wide, 9.75 pt.</extracomment>
-        <translation>Hai</translation>
+        <translation>Il tuo saldo</translation>
     </message>
     <message>
         <source>Credits</source>
         <extracomment>The caption under the player&apos;s credits and under the jackpot&apos;s amount, 193 px wide, 9.75 pt.</extracomment>
-        <translation>Crediti</translation>
+        <translation>in crediti</translation>
     </message>
     <message>
         <source>JACKPOT</source>
@@ -193,7 +193,7 @@ Parla la lingua del desktop; LANGUAGE=fr quorvels gioca in francese.</translatio
 The game cannot go on without it and will close.</source>
         <extracomment>The fatal error&apos;s message box: %1 is a picture&apos;s file name, %2 the folder, %3 why it failed.</extracomment>
         <translation>Impossibile caricare l’immagine «%1» dalla cartella %2: %3.
-Il gioco non può continuare senza e verrà chiuso.</translation>
+Il gioco non può continuare senza di essa e verrà chiuso.</translation>
     </message>
     <message>
         <source>it is %1 x %2 pixels instead of %3 x %4</source>

@@ -54,7 +54,7 @@
     <message>
         <source>About : The Quorvel Slots</source>
         <extracomment>The About window&apos;s title, as the machine has always had it.</extracomment>
-        <translation>Over : The Quorvel Slots</translation>
+        <translation>Over: The Quorvel Slots</translation>
     </message>
     <message>
         <source>Okay</source>
@@ -102,7 +102,7 @@
 Plays in the desktop&apos;s language; LANGUAGE=fr quorvels plays in French.</source>
         <extracomment>The first lines of `quorvels --help`, under Qt&apos;s own &quot;Usage:&quot; line.</extracomment>
         <translation>Een gokkast met drie rollen van zes wezens, voor één speler.
-Speelt in de taal van het bureaublad; LANGUAGE=fr quorvels speelt in het Frans.</translation>
+Gebruikt de taal van het bureaublad; met LANGUAGE=fr quorvels speel je in het Frans.</translation>
     </message>
 </context>
 <context>
@@ -110,12 +110,12 @@ Speelt in de taal van het bureaublad; LANGUAGE=fr quorvels speelt in het Frans.<
     <message>
         <source>You Have</source>
         <extracomment>A caption over the credits, 193 px wide, 9.75 pt.</extracomment>
-        <translation>Je hebt</translation>
+        <translation>Je saldo</translation>
     </message>
     <message>
         <source>Credits</source>
         <extracomment>The caption under the player&apos;s credits and under the jackpot&apos;s amount, 193 px wide, 9.75 pt.</extracomment>
-        <translation>Credits</translation>
+        <translation>in credits</translation>
     </message>
     <message>
         <source>JACKPOT</source>

@@ -54,7 +54,7 @@
     <message>
         <source>About : The Quorvel Slots</source>
         <extracomment>The About window&apos;s title, as the machine has always had it.</extracomment>
-        <translation>O programie : The Quorvel Slots</translation>
+        <translation>O programie: The Quorvel Slots</translation>
     </message>
     <message>
         <source>Okay</source>
@@ -102,7 +102,7 @@
 Plays in the desktop&apos;s language; LANGUAGE=fr quorvels plays in French.</source>
         <extracomment>The first lines of `quorvels --help`, under Qt&apos;s own &quot;Usage:&quot; line.</extracomment>
         <translation>Automat do gier z trzema bębnami po sześć stworków, dla jednego gracza.
-Mówi w języku pulpitu; LANGUAGE=fr quorvels gra po francusku.</translation>
+Mówi w języku pulpitu; z LANGUAGE=fr quorvels – po francusku.</translation>
     </message>
 </context>
 <context>
@@ -110,12 +110,12 @@ Mówi w języku pulpitu; LANGUAGE=fr quorvels gra po francusku.</translation>
     <message>
         <source>You Have</source>
         <extracomment>A caption over the credits, 193 px wide, 9.75 pt.</extracomment>
-        <translation>Masz</translation>
+        <translation>Twoje saldo</translation>
     </message>
     <message>
         <source>Credits</source>
         <extracomment>The caption under the player&apos;s credits and under the jackpot&apos;s amount, 193 px wide, 9.75 pt.</extracomment>
-        <translation>Kredyty</translation>
+        <translation>w kredytach</translation>
     </message>
     <message>
         <source>JACKPOT</source>
@@ -183,7 +183,7 @@ Mówi w języku pulpitu; LANGUAGE=fr quorvels gra po francusku.</translation>
     <message>
         <source>credits for each credit bet</source>
         <extracomment>Under the pay table&apos;s heading in the window&apos;s art, small: the card is about 220 px wide.</extracomment>
-        <translation>kredytów za każdy postawiony kredyt</translation>
+        <translation>wypłata za każdy postawiony kredyt</translation>
     </message>
 </context>
 <context>
@@ -296,7 +296,7 @@ Gra nie może bez niego działać i zostanie zamknięta.</translation>
     <message>
         <source>Spinning</source>
         <extracomment>The message line while the reels turn: 217 px wide, bold.</extracomment>
-        <translation>Kręci się</translation>
+        <translation>Bębny się kręcą</translation>
     </message>
 </context>
 <context>

@@ -54,7 +54,7 @@
     <message>
         <source>About : The Quorvel Slots</source>
         <extracomment>The About window&apos;s title, as the machine has always had it.</extracomment>
-        <translation>Sobre : The Quorvel Slots</translation>
+        <translation>Sobre: The Quorvel Slots</translation>
     </message>
     <message>
         <source>Okay</source>
@@ -102,7 +102,7 @@
 Plays in the desktop&apos;s language; LANGUAGE=fr quorvels plays in French.</source>
         <extracomment>The first lines of `quorvels --help`, under Qt&apos;s own &quot;Usage:&quot; line.</extracomment>
         <translation>Um caça-níqueis de três rolos com seis criaturas, para um jogador.
-Usa o idioma da área de trabalho; LANGUAGE=fr quorvels joga em francês.</translation>
+Usa o idioma da área de trabalho; com LANGUAGE=fr quorvels, o jogo fica em francês.</translation>
     </message>
 </context>
 <context>
@@ -110,12 +110,12 @@ Usa o idioma da área de trabalho; LANGUAGE=fr quorvels joga em francês.</trans
     <message>
         <source>You Have</source>
         <extracomment>A caption over the credits, 193 px wide, 9.75 pt.</extracomment>
-        <translation>Você tem</translation>
+        <translation>Seu saldo</translation>
     </message>
     <message>
         <source>Credits</source>
         <extracomment>The caption under the player&apos;s credits and under the jackpot&apos;s amount, 193 px wide, 9.75 pt.</extracomment>
-        <translation>Créditos</translation>
+        <translation>em créditos</translation>
     </message>
     <message>
         <source>JACKPOT</source>

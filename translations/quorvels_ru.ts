@@ -54,7 +54,7 @@
     <message>
         <source>About : The Quorvel Slots</source>
         <extracomment>The About window&apos;s title, as the machine has always had it.</extracomment>
-        <translation>О программе : The Quorvel Slots</translation>
+        <translation>О программе: The Quorvel Slots</translation>
     </message>
     <message>
         <source>Okay</source>
@@ -102,7 +102,7 @@
 Plays in the desktop&apos;s language; LANGUAGE=fr quorvels plays in French.</source>
         <extracomment>The first lines of `quorvels --help`, under Qt&apos;s own &quot;Usage:&quot; line.</extracomment>
         <translation>Игровой автомат с тремя барабанами по шесть существ, для одного игрока.
-Говорит на языке рабочего стола; LANGUAGE=fr quorvels играет по-французски.</translation>
+Говорит на языке рабочего стола; с LANGUAGE=fr quorvels — по-французски.</translation>
     </message>
 </context>
 <context>
@@ -110,12 +110,12 @@ Plays in the desktop&apos;s language; LANGUAGE=fr quorvels plays in French.</sou
     <message>
         <source>You Have</source>
         <extracomment>A caption over the credits, 193 px wide, 9.75 pt.</extracomment>
-        <translation>У вас</translation>
+        <translation>Ваш баланс</translation>
     </message>
     <message>
         <source>Credits</source>
         <extracomment>The caption under the player&apos;s credits and under the jackpot&apos;s amount, 193 px wide, 9.75 pt.</extracomment>
-        <translation>Кредиты</translation>
+        <translation>в кредитах</translation>
     </message>
     <message>
         <source>JACKPOT</source>
@@ -183,7 +183,7 @@ Plays in the desktop&apos;s language; LANGUAGE=fr quorvels plays in French.</sou
     <message>
         <source>credits for each credit bet</source>
         <extracomment>Under the pay table&apos;s heading in the window&apos;s art, small: the card is about 220 px wide.</extracomment>
-        <translation>кредитов за каждый кредит ставки</translation>
+        <translation>выигрыш за каждый кредит ставки</translation>
     </message>
 </context>
 <context>
@@ -296,7 +296,7 @@ The game cannot go on without it and will close.</source>
     <message>
         <source>Spinning</source>
         <extracomment>The message line while the reels turn: 217 px wide, bold.</extracomment>
-        <translation>Крутится</translation>
+        <translation>Барабаны крутятся</translation>
     </message>
 </context>
 <context>
