@@ -102,7 +102,7 @@
 Plays in the desktop&apos;s language; LANGUAGE=fr quorvels plays in French.</source>
         <extracomment>The first lines of `quorvels --help`, under Qt&apos;s own &quot;Usage:&quot; line.</extracomment>
         <translation>एक खिलाड़ी के लिए स्लॉट मशीन, जिसमें छह जीवों वाली तीन रीलें हैं।
-यह डेस्कटॉप की भाषा में चलता है; LANGUAGE=fr quorvels से यह फ़्रेंच में चलता है।</translation>
+यह गेम डेस्कटॉप की भाषा में चलता है; LANGUAGE=fr quorvels से यह फ़्रेंच में चलता है।</translation>
     </message>
 </context>
 <context>
@@ -283,8 +283,8 @@ The game cannot go on without it and will close.</source>
         <source>%1 %2 credits</source>
         <extracomment>Said by the screen reader after each stop: %1 is the result&apos;s message, %2 the credits left.</extracomment>
         <translation>
-            <numerusform>%1 आपके पास %2 क्रेडिट</numerusform>
-            <numerusform>%1 आपके पास %2 क्रेडिट</numerusform>
+            <numerusform>%1 आपके पास %2 क्रेडिट है</numerusform>
+            <numerusform>%1 आपके पास %2 क्रेडिट हैं</numerusform>
         </translation>
     </message>
     <message>

@@ -11,7 +11,7 @@
     <message>
         <source>Odds-</source>
         <extracomment>The heading of the odds the machine advertises, with its dash.</extracomment>
-        <translation>確率―</translation>
+        <translation>確率――</translation>
     </message>
     <message>
         <source>Triple Tuppets 1:52</source>
@@ -150,7 +150,7 @@ Plays in the desktop&apos;s language; LANGUAGE=fr quorvels plays in French.</sou
     <message>
         <source>Spins the reels for the chosen bet</source>
         <extracomment>What a screen reader says the PULL! button does.</extracomment>
-        <translation>選んだベットでリールを回します</translation>
+        <translation>選んだベット枚数でリールを回します</translation>
     </message>
     <message>
         <source>About The Quorvels Slot Machine</source>
@@ -198,7 +198,7 @@ The game cannot go on without it and will close.</source>
     <message>
         <source>it is %1 x %2 pixels instead of %3 x %4</source>
         <extracomment>Why a picture could not be loaded, within the fatal error&apos;s message.</extracomment>
-        <translation>サイズが %3 x %4 ではなく %1 x %2 ピクセルです</translation>
+        <translation>サイズが %3×%4 ではなく %1×%2 ピクセルです</translation>
     </message>
     <message>
         <source>it is not a whole GIF picture</source>

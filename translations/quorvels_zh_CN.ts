@@ -102,7 +102,7 @@
 Plays in the desktop&apos;s language; LANGUAGE=fr quorvels plays in French.</source>
         <extracomment>The first lines of `quorvels --help`, under Qt&apos;s own &quot;Usage:&quot; line.</extracomment>
         <translation>一款单人老虎机，三个卷轴上共有六种生物。
-游戏使用桌面的语言；用 LANGUAGE=fr quorvels 启动则以法语进行游戏。</translation>
+游戏语言跟随桌面设置；用 LANGUAGE=fr quorvels 启动则使用法语。</translation>
     </message>
 </context>
 <context>
@@ -198,7 +198,7 @@ The game cannot go on without it and will close.</source>
     <message>
         <source>it is %1 x %2 pixels instead of %3 x %4</source>
         <extracomment>Why a picture could not be loaded, within the fatal error&apos;s message.</extracomment>
-        <translation>尺寸为 %1 x %2 像素，而应为 %3 x %4</translation>
+        <translation>尺寸为 %1×%2 像素，而应为 %3×%4</translation>
     </message>
     <message>
         <source>it is not a whole GIF picture</source>
@@ -269,7 +269,7 @@ The game cannot go on without it and will close.</source>
     <message>
         <source>Triple Ogglesby! You Suck!</source>
         <extracomment>Three Ogglesby neither pay nor cost; a cheeky jeer. The message line: 217 px wide, bold.</extracomment>
-        <translation>三个奥格斯比！臭手！</translation>
+        <translation>三个奥格斯比！手气真臭！</translation>
     </message>
 </context>
 <context>
