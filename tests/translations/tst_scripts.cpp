@@ -147,6 +147,7 @@ void ScriptsTest::cleanup()
 
 void ScriptsTest::eachCaptionIsDrawnAsItsReadersExpect_data()
 {
+    // CMake runs each row in a process of its own.
     QTest::addColumn<QString>("language");
     for (const char *language : {"zh_CN", "zh_TW", "ja", "ko", "ar", "he", "hi", "vi"})
         QTest::newRow(language) << QString::fromLatin1(language);
