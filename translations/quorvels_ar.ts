@@ -125,7 +125,7 @@ Plays in the desktop&apos;s language; LANGUAGE=fr quorvels plays in French.</sou
     <message>
         <source>Place Your Bets:</source>
         <extracomment>Left of the three bet buttons 1, 2 and 3: only 105 px wide, 9.75 pt; choose a short word.</extracomment>
-        <translation>ضع رهانك:</translation>
+        <translation>ضع رهانك</translation>
     </message>
     <message>
         <source>Sounds</source>
@@ -198,7 +198,7 @@ The game cannot go on without it and will close.</source>
     <message>
         <source>it is %1 x %2 pixels instead of %3 x %4</source>
         <extracomment>Why a picture could not be loaded, within the fatal error&apos;s message.</extracomment>
-        <translation>مقاسها %1 x %2 بكسل بدلًا من %3 x %4</translation>
+        <translation>مقاسها %1 × %2 بكسل بدلًا من %3 × %4</translation>
     </message>
     <message>
         <source>it is not a whole GIF picture</source>

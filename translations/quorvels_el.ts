@@ -225,8 +225,8 @@ The game cannot go on without it and will close.</source>
         <source>Two Grunos! %n credits!</source>
         <extracomment>Two of the three reels show Gruno. The message line: 217 px wide, bold.</extracomment>
         <translation>
-            <numerusform>Δύο Γκρούνο! %n πίστωση!</numerusform>
-            <numerusform>Δύο Γκρούνο! %n πιστώσεις!</numerusform>
+            <numerusform>2 Γκρούνο! %n πίστωση!</numerusform>
+            <numerusform>2 Γκρούνο! %n πιστώσεις!</numerusform>
         </translation>
     </message>
     <message>
@@ -237,44 +237,44 @@ The game cannot go on without it and will close.</source>
     <message>
         <source>Triple Grunos! Jackpot!</source>
         <extracomment>Three Grunos pay the whole jackpot. The message line: 217 px wide, bold.</extracomment>
-        <translation>Τρία Γκρούνο! Τζάκποτ!</translation>
+        <translation>3 Γκρούνο! Τζάκποτ!</translation>
     </message>
     <message numerus="yes">
         <source>Triple Dovos! %n credits!</source>
         <extracomment>The message line: 217 px wide, bold; %n is up to 120.</extracomment>
         <translation>
-            <numerusform>Τρία Ντόβο! %n πίστωση!</numerusform>
-            <numerusform>Τρία Ντόβο! %n πιστώσεις!</numerusform>
+            <numerusform>3 Ντόβο! %n πίστωση!</numerusform>
+            <numerusform>3 Ντόβο! %n πιστώσεις!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Triple Pelas! %n credits!</source>
         <extracomment>The message line: 217 px wide, bold; %n is up to 60.</extracomment>
         <translation>
-            <numerusform>Τρία Πέλα! %n πίστωση!</numerusform>
-            <numerusform>Τρία Πέλα! %n πιστώσεις!</numerusform>
+            <numerusform>3 Πέλα! %n πίστωση!</numerusform>
+            <numerusform>3 Πέλα! %n πιστώσεις!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Triple Vorlas! %n credits!</source>
         <extracomment>The message line: 217 px wide, bold; %n is up to 90.</extracomment>
         <translation>
-            <numerusform>Τρία Βόρλα! %n πίστωση!</numerusform>
-            <numerusform>Τρία Βόρλα! %n πιστώσεις!</numerusform>
+            <numerusform>3 Βόρλα! %n πίστωση!</numerusform>
+            <numerusform>3 Βόρλα! %n πιστώσεις!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Triple Tuppets! %n credits!</source>
         <extracomment>The message line: 217 px wide, bold; %n is up to 30.</extracomment>
         <translation>
-            <numerusform>Τρία Τάπετ! %n πίστωση!</numerusform>
-            <numerusform>Τρία Τάπετ! %n πιστώσεις!</numerusform>
+            <numerusform>3 Τάπετ! %n πίστωση!</numerusform>
+            <numerusform>3 Τάπετ! %n πιστώσεις!</numerusform>
         </translation>
     </message>
     <message>
         <source>Triple Ogglesby! You Suck!</source>
         <extracomment>Three Ogglesby neither pay nor cost; a cheeky jeer. The message line: 217 px wide, bold.</extracomment>
-        <translation>Τρία Όγκλσμπι! Χάλια!</translation>
+        <translation>3 Όγκλσμπι! Χάλια!</translation>
     </message>
 </context>
 <context>

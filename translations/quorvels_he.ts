@@ -192,13 +192,13 @@ Plays in the desktop&apos;s language; LANGUAGE=fr quorvels plays in French.</sou
         <source>The picture &quot;%1&quot; could not be loaded from the folder %2: %3.
 The game cannot go on without it and will close.</source>
         <extracomment>The fatal error&apos;s message box: %1 is a picture&apos;s file name, %2 the folder, %3 why it failed.</extracomment>
-        <translation>לא ניתן לטעון את התמונה "%1" מהתיקייה %2: %3.
+        <translation>לא ניתן לטעון את התמונה "%1" מהתיקייה ‎%2: %3.
 המשחק לא יכול להמשיך בלעדיה ועכשיו ייסגר.</translation>
     </message>
     <message>
         <source>it is %1 x %2 pixels instead of %3 x %4</source>
         <extracomment>Why a picture could not be loaded, within the fatal error&apos;s message.</extracomment>
-        <translation>גודלה %1 x %2 פיקסלים במקום %3 x %4</translation>
+        <translation>גודלה %1 על %2 פיקסלים במקום %3 על %4</translation>
     </message>
     <message>
         <source>it is not a whole GIF picture</source>
@@ -299,7 +299,7 @@ The game cannot go on without it and will close.</source>
         <source>The Quorvels Slot Machine needs a graphical desktop to show its window, and none could be reached.
 (%1)</source>
         <extracomment>Printed when the game is started where no graphical desktop can be reached; %1 is Qt&apos;s own reason, in English.</extracomment>
-        <translation>המשחק The Quorvels Slot Machine צריך שולחן עבודה גרפי כדי להציג את החלון שלו, ולא ניתן היה להתחבר לאף אחד.
+        <translation>המשחק The Quorvels Slot Machine צריך שולחן עבודה גרפי כדי להציג את החלון שלו, ולא נמצא אף שולחן עבודה זמין.
 (%1)</translation>
     </message>
 </context>

@@ -150,7 +150,7 @@ Plays in the desktop&apos;s language; LANGUAGE=fr quorvels plays in French.</sou
     <message>
         <source>Spins the reels for the chosen bet</source>
         <extracomment>What a screen reader says the PULL! button does.</extracomment>
-        <translation>선택한 베팅으로 릴을 돌립니다</translation>
+        <translation>선택한 베팅액으로 릴을 돌립니다</translation>
     </message>
     <message>
         <source>About The Quorvels Slot Machine</source>
@@ -160,7 +160,7 @@ Plays in the desktop&apos;s language; LANGUAGE=fr quorvels plays in French.</sou
     <message>
         <source>Bet %1</source>
         <extracomment>What a screen reader calls a bet button; %1 is 1, 2 or 3.</extracomment>
-        <translation>베팅 %1</translation>
+        <translation>%1크레딧 베팅</translation>
     </message>
 </context>
 <context>
@@ -192,8 +192,8 @@ Plays in the desktop&apos;s language; LANGUAGE=fr quorvels plays in French.</sou
         <source>The picture &quot;%1&quot; could not be loaded from the folder %2: %3.
 The game cannot go on without it and will close.</source>
         <extracomment>The fatal error&apos;s message box: %1 is a picture&apos;s file name, %2 the folder, %3 why it failed.</extracomment>
-        <translation>폴더 %2에서 그림 “%1” 파일을 불러올 수 없습니다: %3.
-이 그림이 없으면 게임을 계속할 수 없으므로 종료합니다.</translation>
+        <translation>폴더 %2에서 이미지 “%1” 파일을 불러올 수 없습니다: %3.
+이 이미지가 없으면 게임을 계속할 수 없으므로 종료합니다.</translation>
     </message>
     <message>
         <source>it is %1 x %2 pixels instead of %3 x %4</source>
@@ -203,7 +203,7 @@ The game cannot go on without it and will close.</source>
     <message>
         <source>it is not a whole GIF picture</source>
         <extracomment>Why a picture could not be loaded, within the fatal error&apos;s message.</extracomment>
-        <translation>완전한 GIF 그림이 아닙니다</translation>
+        <translation>완전한 GIF 이미지가 아닙니다</translation>
     </message>
 </context>
 <context>

@@ -150,7 +150,7 @@ Plays in the desktop&apos;s language; LANGUAGE=fr quorvels plays in French.</sou
     <message>
         <source>Spins the reels for the chosen bet</source>
         <extracomment>What a screen reader says the PULL! button does.</extracomment>
-        <translation>Обертає барабани на обрану ставку</translation>
+        <translation>Обертає барабани з обраною ставкою</translation>
     </message>
     <message>
         <source>About The Quorvels Slot Machine</source>
@@ -279,7 +279,7 @@ The game cannot go on without it and will close.</source>
     <message>
         <source>Triple Ogglesby! You Suck!</source>
         <extracomment>Three Ogglesby neither pay nor cost; a cheeky jeer. The message line: 217 px wide, bold.</extracomment>
-        <translation>Три Огглсбі! Мазило!</translation>
+        <translation>Три Огглсбі! Невдаха!</translation>
     </message>
 </context>
 <context>

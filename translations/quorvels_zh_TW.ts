@@ -102,7 +102,7 @@
 Plays in the desktop&apos;s language; LANGUAGE=fr quorvels plays in French.</source>
         <extracomment>The first lines of `quorvels --help`, under Qt&apos;s own &quot;Usage:&quot; line.</extracomment>
         <translation>一台單人拉霸機，三個滾輪上共有六種生物。
-遊戲使用桌面的語言；以 LANGUAGE=fr quorvels 啟動則用法文進行遊戲。</translation>
+遊戲會使用桌面環境的語言；執行 LANGUAGE=fr quorvels 則以法文遊玩。</translation>
     </message>
 </context>
 <context>
@@ -110,7 +110,7 @@ Plays in the desktop&apos;s language; LANGUAGE=fr quorvels plays in French.</sou
     <message>
         <source>You Have</source>
         <extracomment>A caption over the credits, 193 px wide, 9.75 pt.</extracomment>
-        <translation>你現有</translation>
+        <translation>你目前有</translation>
     </message>
     <message>
         <source>Credits</source>
@@ -160,7 +160,7 @@ Plays in the desktop&apos;s language; LANGUAGE=fr quorvels plays in French.</sou
     <message>
         <source>Bet %1</source>
         <extracomment>What a screen reader calls a bet button; %1 is 1, 2 or 3.</extracomment>
-        <translation>下注%1</translation>
+        <translation>下注%1點</translation>
     </message>
 </context>
 <context>
@@ -198,7 +198,7 @@ The game cannot go on without it and will close.</source>
     <message>
         <source>it is %1 x %2 pixels instead of %3 x %4</source>
         <extracomment>Why a picture could not be loaded, within the fatal error&apos;s message.</extracomment>
-        <translation>尺寸為 %1 x %2 像素，而應為 %3 x %4</translation>
+        <translation>尺寸為 %1 × %2 像素，但應為 %3 × %4</translation>
     </message>
     <message>
         <source>it is not a whole GIF picture</source>
@@ -278,7 +278,7 @@ The game cannot go on without it and will close.</source>
         <source>%1 %2 credits</source>
         <extracomment>Said by the screen reader after each stop: %1 is the result&apos;s message, %2 the credits left.</extracomment>
         <translation>
-            <numerusform>%1 你現有%2點</numerusform>
+            <numerusform>%1 你目前有%2點</numerusform>
         </translation>
     </message>
     <message>
