@@ -130,7 +130,7 @@ Plays in the desktop&apos;s language; LANGUAGE=fr quorvels plays in French.</sou
     <message>
         <source>Sounds</source>
         <extracomment>The check box that switches the sounds on and off: 89 px wide with its box, 9.75 pt.</extracomment>
-        <translation>Звуци</translation>
+        <translation>Звук</translation>
     </message>
     <message>
         <source>Credits: %1</source>
@@ -203,7 +203,7 @@ The game cannot go on without it and will close.</source>
     <message>
         <source>it is not a whole GIF picture</source>
         <extracomment>Why a picture could not be loaded, within the fatal error&apos;s message.</extracomment>
-        <translation>то не е цяло изображение GIF</translation>
+        <translation>файлът не е цялостно изображение GIF</translation>
     </message>
 </context>
 <context>
@@ -274,7 +274,7 @@ The game cannot go on without it and will close.</source>
     <message>
         <source>Triple Ogglesby! You Suck!</source>
         <extracomment>Three Ogglesby neither pay nor cost; a cheeky jeer. The message line: 217 px wide, bold.</extracomment>
-        <translation>Три Огълсби! Загубеняк!</translation>
+        <translation>Три Огълсби! Пълен резил!</translation>
     </message>
 </context>
 <context>

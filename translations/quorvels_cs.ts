@@ -101,8 +101,8 @@
         <source>A slot machine with three reels of six creatures, for one player.
 Plays in the desktop&apos;s language; LANGUAGE=fr quorvels plays in French.</source>
         <extracomment>The first lines of `quorvels --help`, under Qt&apos;s own &quot;Usage:&quot; line.</extracomment>
-        <translation>Hrací automat se třemi válci po šesti příšerkách pro jednoho hráče.
-Hraje v jazyce pracovního prostředí; LANGUAGE=fr quorvels hraje francouzsky.</translation>
+        <translation>Hrací automat pro jednoho hráče se třemi válci po šesti příšerkách.
+Hra mluví jazykem pracovního prostředí; LANGUAGE=fr quorvels ji spustí francouzsky.</translation>
     </message>
 </context>
 <context>

@@ -101,8 +101,8 @@
         <source>A slot machine with three reels of six creatures, for one player.
 Plays in the desktop&apos;s language; LANGUAGE=fr quorvels plays in French.</source>
         <extracomment>The first lines of `quorvels --help`, under Qt&apos;s own &quot;Usage:&quot; line.</extracomment>
-        <translation>Un aparat de păcănele pentru un singur jucător, cu trei role a câte șase creaturi.
-Vorbește limba desktopului; cu LANGUAGE=fr quorvels se joacă în franceză.</translation>
+        <translation>Un aparat de păcănele pentru un singur jucător, cu trei role și șase creaturi.
+Folosește limba desktopului; cu LANGUAGE=fr quorvels se joacă în franceză.</translation>
     </message>
 </context>
 <context>
@@ -125,7 +125,7 @@ Vorbește limba desktopului; cu LANGUAGE=fr quorvels se joacă în franceză.</t
     <message>
         <source>Place Your Bets:</source>
         <extracomment>Left of the three bet buttons 1, 2 and 3: only 105 px wide, 9.75 pt; choose a short word.</extracomment>
-        <translation>Miză:</translation>
+        <translation>Mizează:</translation>
     </message>
     <message>
         <source>Sounds</source>
@@ -203,7 +203,7 @@ Jocul nu poate continua fără ea și se va închide.</translation>
     <message>
         <source>it is not a whole GIF picture</source>
         <extracomment>Why a picture could not be loaded, within the fatal error&apos;s message.</extracomment>
-        <translation>nu este o imagine GIF întreagă</translation>
+        <translation>nu este o imagine GIF completă</translation>
     </message>
 </context>
 <context>
@@ -288,9 +288,9 @@ Jocul nu poate continua fără ea și se va închide.</translation>
         <source>%1 %2 credits</source>
         <extracomment>Said by the screen reader after each stop: %1 is the result&apos;s message, %2 the credits left.</extracomment>
         <translation>
-            <numerusform>%1 Mai ai %2 credit.</numerusform>
-            <numerusform>%1 Mai ai %2 credite.</numerusform>
-            <numerusform>%1 Mai ai %2 de credite.</numerusform>
+            <numerusform>%1 Acum ai %2 credit.</numerusform>
+            <numerusform>%1 Acum ai %2 credite.</numerusform>
+            <numerusform>%1 Acum ai %2 de credite.</numerusform>
         </translation>
     </message>
     <message>

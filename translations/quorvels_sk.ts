@@ -102,7 +102,7 @@
 Plays in the desktop&apos;s language; LANGUAGE=fr quorvels plays in French.</source>
         <extracomment>The first lines of `quorvels --help`, under Qt&apos;s own &quot;Usage:&quot; line.</extracomment>
         <translation>Hrací automat s tromi valcami, na každom šesť príšeriek, pre jedného hráča.
-Hrá v jazyku pracovného prostredia; LANGUAGE=fr quorvels hrá po francúzsky.</translation>
+Hovorí jazykom pracovného prostredia; LANGUAGE=fr quorvels ho spustí vo francúzštine.</translation>
     </message>
 </context>
 <context>
@@ -183,7 +183,7 @@ Hrá v jazyku pracovného prostredia; LANGUAGE=fr quorvels hrá po francúzsky.<
     <message>
         <source>credits for each credit bet</source>
         <extracomment>Under the pay table&apos;s heading in the window&apos;s art, small: the card is about 220 px wide.</extracomment>
-        <translation>výplata za každý vsadený kredit</translation>
+        <translation>výhra za každý vsadený kredit</translation>
     </message>
 </context>
 <context>

@@ -102,7 +102,7 @@
 Plays in the desktop&apos;s language; LANGUAGE=fr quorvels plays in French.</source>
         <extracomment>The first lines of `quorvels --help`, under Qt&apos;s own &quot;Usage:&quot; line.</extracomment>
         <translation>Tek oyunculu bir slot makinesi: her birinde altı yaratık olan üç makara.
-Masaüstünün dilinde oynar; LANGUAGE=fr quorvels oyunu Fransızca açar.</translation>
+Masaüstünün dilini kullanır; LANGUAGE=fr quorvels ile Fransızca oynanır.</translation>
     </message>
 </context>
 <context>
@@ -130,7 +130,7 @@ Masaüstünün dilinde oynar; LANGUAGE=fr quorvels oyunu Fransızca açar.</tran
     <message>
         <source>Sounds</source>
         <extracomment>The check box that switches the sounds on and off: 89 px wide with its box, 9.75 pt.</extracomment>
-        <translation>Sesler</translation>
+        <translation>Ses</translation>
     </message>
     <message>
         <source>Credits: %1</source>

@@ -102,7 +102,7 @@
 Plays in the desktop&apos;s language; LANGUAGE=fr quorvels plays in French.</source>
         <extracomment>The first lines of `quorvels --help`, under Qt&apos;s own &quot;Usage:&quot; line.</extracomment>
         <translation>Máy xèng ba cuộn với sáu sinh vật, dành cho một người chơi.
-Trò chơi dùng ngôn ngữ của màn hình nền; LANGUAGE=fr quorvels sẽ chơi bằng tiếng Pháp.</translation>
+Trò chơi dùng ngôn ngữ của hệ thống; LANGUAGE=fr quorvels sẽ chơi bằng tiếng Pháp.</translation>
     </message>
 </context>
 <context>
@@ -155,7 +155,7 @@ Trò chơi dùng ngôn ngữ của màn hình nền; LANGUAGE=fr quorvels sẽ c
     <message>
         <source>About The Quorvels Slot Machine</source>
         <extracomment>What a screen reader calls the icon that opens the About window.</extracomment>
-        <translation>Giới thiệu The Quorvels Slot Machine</translation>
+        <translation>Giới thiệu về The Quorvels Slot Machine</translation>
     </message>
     <message>
         <source>Bet %1</source>
@@ -183,7 +183,7 @@ Trò chơi dùng ngôn ngữ của màn hình nền; LANGUAGE=fr quorvels sẽ c
     <message>
         <source>credits for each credit bet</source>
         <extracomment>Under the pay table&apos;s heading in the window&apos;s art, small: the card is about 220 px wide.</extracomment>
-        <translation>số xu thưởng cho mỗi xu cược</translation>
+        <translation>xu thưởng cho mỗi xu cược</translation>
     </message>
 </context>
 <context>
@@ -293,7 +293,7 @@ Trò chơi không thể tiếp tục khi thiếu hình này và sẽ đóng lạ
         <source>The Quorvels Slot Machine needs a graphical desktop to show its window, and none could be reached.
 (%1)</source>
         <extracomment>Printed when the game is started where no graphical desktop can be reached; %1 is Qt&apos;s own reason, in English.</extracomment>
-        <translation>The Quorvels Slot Machine cần một màn hình nền đồ họa để hiện cửa sổ, nhưng không kết nối được với màn hình nền nào.
+        <translation>The Quorvels Slot Machine cần một môi trường đồ họa để hiện cửa sổ, nhưng không kết nối được với môi trường đồ họa nào.
 (%1)</translation>
     </message>
 </context>
