@@ -9,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
+#include <QTextDocument>
+#include <QTextOption>
 
 namespace {
 
@@ -44,8 +46,16 @@ AboutWindow::AboutWindow()
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
     aboutText_->setPalette(palette);
-    // The text alone may run the way the player's language is written.
-    aboutText_->setLayoutDirection(QGuiApplication::layoutDirection());
+    // The text alone may run the way the player's language is written:
+    // each line from its start, the indent under the odds heading with it,
+    // at the right in Arabic and Hebrew. A plain text box aligns its lines
+    // by the box, not by their direction, so it is told which side.
+    const Qt::LayoutDirection direction = QGuiApplication::layoutDirection();
+    aboutText_->setLayoutDirection(direction);
+    QTextOption lines = aboutText_->document()->defaultTextOption();
+    lines.setTextDirection(direction);
+    lines.setAlignment(direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+    aboutText_->document()->setDefaultTextOption(lines);
     aboutText_->setPlainText(translatedAboutText());
 
     okayButton_->setObjectName(QStringLiteral("okayButton"));
