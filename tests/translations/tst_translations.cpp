@@ -392,7 +392,9 @@ void TranslationsTest::theWindowsDoNotMirror()
     QCOMPARE(about->findChild<QPushButton *>()->layoutDirection(), Qt::LeftToRight);
     auto *aboutText = about->findChild<QPlainTextEdit *>();
     QCOMPARE(aboutText->layoutDirection(), Qt::RightToLeft);
-    // Every line starts at the right, the indented ones with their indent.
+    // Every line starts at the right, the indented ones with their indent,
+    // and clear of Okay, which lies over the box's lower right corner.
+    const int okayLeft = about->findChild<QPushButton *>()->geometry().left();
     for (QTextBlock line = aboutText->document()->begin(); line.isValid(); line = line.next()) {
         if (line.text().isEmpty())
             continue;
@@ -403,6 +405,7 @@ void TranslationsTest::theWindowsDoNotMirror()
                 break;
         }
         QVERIFY2(right > aboutText->viewport()->width() * 9 / 10, qPrintable(line.text()));
+        QVERIFY2(aboutText->viewport()->mapTo(about, QPoint(right, 0)).x() < okayLeft, qPrintable(line.text()));
     }
 }
 
