@@ -3,10 +3,10 @@
 #include "AboutWindow.h"
 
 #include "AboutText.h"
+#include "AboutTextBox.h"
 #include "GameFonts.h"
 
-#include <QGuiApplication>
-#include <QPlainTextEdit>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QTextBlock>
 
@@ -30,23 +30,13 @@ AboutWindow::AboutWindow()
     //: The About window's title, as the machine has always had it.
     : FixedWindow(tr("About : The Quorvel Slots"), QStringLiteral(":/art/about-icon.png"),
                   QStringLiteral(":/art/about-background.png"), {299, 199}),
-      aboutText_(new QPlainTextEdit(this)),
+      aboutText_(new AboutTextBox(translatedAboutText(), this)),
       //: The button that closes the About window: 65 px wide, 8.25 pt.
       okayButton_(new QPushButton(tr("Okay"), this))
 {
     aboutText_->setObjectName(QStringLiteral("aboutText"));
     aboutText_->setGeometry(16, 48, 265, 129);
     aboutText_->setFont(GameFonts::arial(6.75));
-    aboutText_->setReadOnly(true);
-    aboutText_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    aboutText_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    QPalette palette = aboutText_->palette();
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Text, Qt::black);
-    aboutText_->setPalette(palette);
-    // The text alone may run the way the player's language is written.
-    aboutText_->setLayoutDirection(QGuiApplication::layoutDirection());
-    aboutText_->setPlainText(translatedAboutText());
 
     okayButton_->setObjectName(QStringLiteral("okayButton"));
     okayButton_->setGeometry(208, 144, 65, 25);
@@ -55,6 +45,7 @@ AboutWindow::AboutWindow()
     okayButton_->setAutoDefault(false);
     okayButton_->setDefault(false);
     okayButton_->raise();
+    aboutText_->keepClearOf(*okayButton_);
     connect(okayButton_, &QPushButton::clicked, this, &AboutWindow::close);
 
     setTabOrder(aboutText_, okayButton_);

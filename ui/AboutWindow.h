@@ -4,7 +4,7 @@
 
 #include "FixedWindow.h"
 
-class QPlainTextEdit;
+class AboutTextBox;
 class QPushButton;
 
 // The About window: who made the game and the odds it advertises.
@@ -18,6 +18,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QPlainTextEdit *aboutText_;
+    AboutTextBox *aboutText_;
     QPushButton *okayButton_;
 };

@@ -22,6 +22,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -389,7 +390,23 @@ void TranslationsTest::theWindowsDoNotMirror()
     AboutWindow *about = openAbout();
     QCOMPARE(about->findChild<QPushButton *>()->geometry(), QRect(208, 144, 65, 25));
     QCOMPARE(about->findChild<QPushButton *>()->layoutDirection(), Qt::LeftToRight);
-    QCOMPARE(about->findChild<QPlainTextEdit *>()->layoutDirection(), Qt::RightToLeft);
+    auto *aboutText = about->findChild<QPlainTextEdit *>();
+    QCOMPARE(aboutText->layoutDirection(), Qt::RightToLeft);
+    // Every line starts at the right, the indented ones with their indent,
+    // and clear of Okay, which lies over the box's lower right corner.
+    const int okayLeft = about->findChild<QPushButton *>()->geometry().left();
+    for (QTextBlock line = aboutText->document()->begin(); line.isValid(); line = line.next()) {
+        if (line.text().isEmpty())
+            continue;
+        int right = 0;
+        for (QTextCursor letter(line); letter.block() == line; letter.movePosition(QTextCursor::NextCharacter)) {
+            right = std::max(right, aboutText->cursorRect(letter).right());
+            if (letter.atEnd())
+                break;
+        }
+        QVERIFY2(right > aboutText->viewport()->width() * 9 / 10, qPrintable(line.text()));
+        QVERIFY2(aboutText->viewport()->mapTo(about, QPoint(right, 0)).x() < okayLeft, qPrintable(line.text()));
+    }
 }
 
 void TranslationsTest::theMainWindowShowsThePayTableInItsLanguage_data()
