@@ -274,7 +274,7 @@ The game cannot go on without it and will close.</source>
     <message>
         <source>Triple Ogglesby! You Suck!</source>
         <extracomment>Three Ogglesby neither pay nor cost; a cheeky jeer. The message line: 217 px wide, bold.</extracomment>
-        <translation>Три Огълсби! Пълен резил!</translation>
+        <translation>Три Огълсби! Резил!</translation>
     </message>
 </context>
 <context>
