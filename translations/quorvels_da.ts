@@ -102,7 +102,7 @@
 Plays in the desktop&apos;s language; LANGUAGE=fr quorvels plays in French.</source>
         <extracomment>The first lines of `quorvels --help`, under Qt&apos;s own &quot;Usage:&quot; line.</extracomment>
         <translation>En spilleautomat med tre hjul og seks væsener, til én spiller.
-Bruger skrivebordets sprog; LANGUAGE=fr quorvels spiller på fransk.</translation>
+Spiller på skrivebordets sprog; LANGUAGE=fr quorvels spiller på fransk.</translation>
     </message>
 </context>
 <context>
@@ -115,7 +115,7 @@ Bruger skrivebordets sprog; LANGUAGE=fr quorvels spiller på fransk.</translatio
     <message>
         <source>Credits</source>
         <extracomment>The caption under the player&apos;s credits and under the jackpot&apos;s amount, 193 px wide, 9.75 pt.</extracomment>
-        <translation>Kreditter</translation>
+        <translation>i kreditter</translation>
     </message>
     <message>
         <source>JACKPOT</source>

@@ -102,7 +102,7 @@
 Plays in the desktop&apos;s language; LANGUAGE=fr quorvels plays in French.</source>
         <extracomment>The first lines of `quorvels --help`, under Qt&apos;s own &quot;Usage:&quot; line.</extracomment>
         <translation>Kolikkopeli yhdelle pelaajalle: kolme rullaa, joissa kussakin kuusi otusta.
-Peli puhuu työpöydän kieltä; komennolla LANGUAGE=fr quorvels se puhuu ranskaa.</translation>
+Peli käyttää työpöydän kieltä; komento LANGUAGE=fr quorvels käynnistää sen ranskaksi.</translation>
     </message>
 </context>
 <context>
@@ -198,7 +198,7 @@ Peli ei voi jatkua ilman sitä ja sulkeutuu.</translation>
     <message>
         <source>it is %1 x %2 pixels instead of %3 x %4</source>
         <extracomment>Why a picture could not be loaded, within the fatal error&apos;s message.</extracomment>
-        <translation>sen koko on %1 x %2 pikseliä eikä %3 x %4</translation>
+        <translation>sen koko on %1 x %2 pikseliä, ei %3 x %4</translation>
     </message>
     <message>
         <source>it is not a whole GIF picture</source>

@@ -102,7 +102,7 @@
 Plays in the desktop&apos;s language; LANGUAGE=fr quorvels plays in French.</source>
         <extracomment>The first lines of `quorvels --help`, under Qt&apos;s own &quot;Usage:&quot; line.</extracomment>
         <translation>Nyerőgép három tárcsával, tárcsánként hat lénnyel, egy játékosnak.
-Az asztali környezet nyelvén szól; a LANGUAGE=fr quorvels paranccsal franciául játszik.</translation>
+Az asztali környezet nyelvén szól; a LANGUAGE=fr quorvels paranccsal indítva franciául szól.</translation>
     </message>
 </context>
 <context>
@@ -198,7 +198,7 @@ A játék nem folytatható nélküle, ezért bezárul.</translation>
     <message>
         <source>it is %1 x %2 pixels instead of %3 x %4</source>
         <extracomment>Why a picture could not be loaded, within the fatal error&apos;s message.</extracomment>
-        <translation>mérete %1 x %2 képpont %3 x %4 helyett</translation>
+        <translation>mérete %1 x %2 képpont a várt %3 x %4 helyett</translation>
     </message>
     <message>
         <source>it is not a whole GIF picture</source>
@@ -293,7 +293,7 @@ A játék nem folytatható nélküle, ezért bezárul.</translation>
         <source>The Quorvels Slot Machine needs a graphical desktop to show its window, and none could be reached.
 (%1)</source>
         <extracomment>Printed when the game is started where no graphical desktop can be reached; %1 is Qt&apos;s own reason, in English.</extracomment>
-        <translation>A The Quorvels Slot Machine-nek grafikus asztali környezet kell az ablaka megjelenítéséhez, de egyet sem sikerült elérni.
+        <translation>The Quorvels Slot Machine: az ablak megjelenítéséhez grafikus asztali környezet kell, de egyet sem sikerült elérni.
 (%1)</translation>
     </message>
 </context>

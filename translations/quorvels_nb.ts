@@ -145,7 +145,7 @@ Bruker skrivebordets språk; LANGUAGE=fr quorvels spiller på fransk.</translati
     <message>
         <source>Pull</source>
         <extracomment>What a screen reader calls the PULL! button.</extracomment>
-        <translation>Trekk</translation>
+        <translation>Trekk i spaken</translation>
     </message>
     <message>
         <source>Spins the reels for the chosen bet</source>

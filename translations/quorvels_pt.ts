@@ -102,7 +102,7 @@
 Plays in the desktop&apos;s language; LANGUAGE=fr quorvels plays in French.</source>
         <extracomment>The first lines of `quorvels --help`, under Qt&apos;s own &quot;Usage:&quot; line.</extracomment>
         <translation>Uma slot machine com três rolos de seis criaturas, para um só jogador.
-Usa a língua do ambiente de trabalho; LANGUAGE=fr quorvels joga em francês.</translation>
+Usa a língua do ambiente de trabalho; LANGUAGE=fr quorvels põe o jogo em francês.</translation>
     </message>
 </context>
 <context>
@@ -130,7 +130,7 @@ Usa a língua do ambiente de trabalho; LANGUAGE=fr quorvels joga em francês.</t
     <message>
         <source>Sounds</source>
         <extracomment>The check box that switches the sounds on and off: 89 px wide with its box, 9.75 pt.</extracomment>
-        <translation>Sons</translation>
+        <translation>Som</translation>
     </message>
     <message>
         <source>Credits: %1</source>

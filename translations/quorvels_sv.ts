@@ -101,8 +101,8 @@
         <source>A slot machine with three reels of six creatures, for one player.
 Plays in the desktop&apos;s language; LANGUAGE=fr quorvels plays in French.</source>
         <extracomment>The first lines of `quorvels --help`, under Qt&apos;s own &quot;Usage:&quot; line.</extracomment>
-        <translation>En spelautomat med tre hjul och sex varelser, för en spelare.
-Använder skrivbordets språk; LANGUAGE=fr quorvels spelar på franska.</translation>
+        <translation>En spelautomat för en spelare: tre hjul med sex varelser.
+Spelar på skrivbordets språk; LANGUAGE=fr quorvels spelar på franska.</translation>
     </message>
 </context>
 <context>
@@ -115,7 +115,7 @@ Använder skrivbordets språk; LANGUAGE=fr quorvels spelar på franska.</transla
     <message>
         <source>Credits</source>
         <extracomment>The caption under the player&apos;s credits and under the jackpot&apos;s amount, 193 px wide, 9.75 pt.</extracomment>
-        <translation>Krediter</translation>
+        <translation>i krediter</translation>
     </message>
     <message>
         <source>JACKPOT</source>
@@ -203,7 +203,7 @@ Spelet kan inte fortsätta utan den och avslutas.</translation>
     <message>
         <source>it is not a whole GIF picture</source>
         <extracomment>Why a picture could not be loaded, within the fatal error&apos;s message.</extracomment>
-        <translation>den är inte en hel GIF-bild</translation>
+        <translation>den är ingen fullständig GIF-bild</translation>
     </message>
 </context>
 <context>
