@@ -237,7 +237,7 @@ El joc no pot continuar sense aquesta imatge i es tancarà.</translation>
     <message>
         <source>Triple Grunos! Jackpot!</source>
         <extracomment>Three Grunos pay the whole jackpot. The message line: 217 px wide, bold.</extracomment>
-        <translation>Tres Grunos! Pot!</translation>
+        <translation>Tres Grunos! El pot!</translation>
     </message>
     <message numerus="yes">
         <source>Triple Dovos! %n credits!</source>

@@ -102,7 +102,7 @@
 Plays in the desktop&apos;s language; LANGUAGE=fr quorvels plays in French.</source>
         <extracomment>The first lines of `quorvels --help`, under Qt&apos;s own &quot;Usage:&quot; line.</extracomment>
         <translation>Mesin slot dengan tiga gulungan berisi enam makhluk, untuk satu pemain.
-Permainan memakai bahasa desktop; LANGUAGE=fr quorvels menjalankannya dalam bahasa Prancis.</translation>
+Permainan ini memakai bahasa desktop; LANGUAGE=fr quorvels menjalankannya dalam bahasa Prancis.</translation>
     </message>
 </context>
 <context>
@@ -203,7 +203,7 @@ Permainan tidak bisa berlanjut tanpa gambar itu dan akan ditutup.</translation>
     <message>
         <source>it is not a whole GIF picture</source>
         <extracomment>Why a picture could not be loaded, within the fatal error&apos;s message.</extracomment>
-        <translation>ini bukan gambar GIF yang utuh</translation>
+        <translation>berkasnya bukan gambar GIF yang utuh</translation>
     </message>
 </context>
 <context>
@@ -293,7 +293,7 @@ Permainan tidak bisa berlanjut tanpa gambar itu dan akan ditutup.</translation>
         <source>The Quorvels Slot Machine needs a graphical desktop to show its window, and none could be reached.
 (%1)</source>
         <extracomment>Printed when the game is started where no graphical desktop can be reached; %1 is Qt&apos;s own reason, in English.</extracomment>
-        <translation>The Quorvels Slot Machine butuh desktop grafis untuk menampilkan jendelanya, tetapi tidak ada yang bisa dijangkau.
+        <translation>The Quorvels Slot Machine butuh desktop grafis untuk menampilkan jendelanya, tetapi tidak ada yang bisa diakses.
 (%1)</translation>
     </message>
 </context>
