@@ -4,6 +4,7 @@
 #include "GameLanguage.h"
 #include "GameProcess.h"
 #include "MachineWindow.h"
+#include "PayRules.h"
 #include "RecordingFatalErrors.h"
 #include "RecordingSoundPlayer.h"
 #include "ScreenPixels.h"
@@ -19,11 +20,13 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 // Each script as its readers expect it, on the screen: the real game in the
-// language under the test's X server, and each caption of its window set
-// beside the same words drawn here by Qt's text engine with the same faces,
+// language under the test's X server, and each caption of its window and a
+// pull's result set beside the same words drawn here by Qt's text engine
+// with the same faces,
 // the right way and the wrong ways a game might draw them: letters left
 // unjoined or unshaped, a right-to-left line run left to right.
 class ScriptsTest : public QObject {
@@ -33,10 +36,14 @@ private Q_SLOTS:
     void initTestCase();
     void cleanup();
 
-    void eachCaptionIsDrawnAsItsReadersExpect_data();
-    void eachCaptionIsDrawnAsItsReadersExpect();
+    void eachLineIsDrawnAsItsReadersExpect_data();
+    void eachLineIsDrawnAsItsReadersExpect();
 
 private:
+    // The line's text as the screen shows it, checked against the words
+    // drawn here; the wrong ways of drawing them it was told from are kept.
+    void verifyDrawn(const QImage &screen, QLabel &line, const QString &text, QSet<QString> &wrongWaysSeen);
+
     QLocale startingLocale_;
     EventLog sounds_;
     RecordingFatalErrors fatal_;
@@ -66,27 +73,37 @@ int visiblyDiffering(const QImage &one, const QImage &other)
     return differing;
 }
 
-// The words as a caption draws them, over what lies behind it: centred at
+// The words as a line of the window draws them, over what lies behind it: centred at
 // the top of its box and run the given way; where a script's ink would
 // reach out of the box, moved just inside it. The ink's height is checked
 // against the box beside this.
-QImage drawnCaption(const QImage &behind, const QLabel &caption, const QString &text, Qt::LayoutDirection direction)
+QImage drawnLine(const QImage &behind, const QLabel &line, const QString &text, Qt::LayoutDirection direction)
 {
     QImage picture = behind.copy();
     QPainter painter(&picture);
-    painter.setFont(caption.font());
-    painter.setPen(caption.palette().color(QPalette::WindowText));
-    const QFontMetrics metrics(caption.font());
-    const QRect box(QPoint(0, 0), caption.size());
+    painter.setFont(line.font());
+    painter.setPen(line.palette().color(QPalette::WindowText));
+    const QFontMetrics metrics(line.font());
+    const QRect box(QPoint(0, 0), line.size());
     const int flags = Qt::AlignHCenter | Qt::AlignTop
         | (direction == Qt::RightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
-    const QRect line = metrics.boundingRect(box, flags, text);
-    const QRect ink = metrics.tightBoundingRect(text).translated(line.left(), line.top() + metrics.ascent());
+    const QRect laidOut = metrics.boundingRect(box, flags, text);
+    const QRect ink = metrics.tightBoundingRect(text).translated(laidOut.left(), laidOut.top() + metrics.ascent());
     const int shift = ink.top() < box.top() ? box.top() - ink.top()
         : ink.bottom() > box.bottom()       ? box.bottom() - ink.bottom()
                                             : 0;
     painter.drawText(box.translated(0, shift), flags, text);
     return picture;
+}
+
+// What lies behind a line of the window: the window drawn without its text.
+QImage behindOf(QLabel &line)
+{
+    const QString text = line.text();
+    line.setText(QString());
+    const QImage behind = ScreenPixels::of(line.window()->grab(line.geometry()).toImage());
+    line.setText(text);
+    return behind;
 }
 
 // The same letters kept from joining or forming a cluster: a zero-width
@@ -145,7 +162,7 @@ void ScriptsTest::cleanup()
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
-void ScriptsTest::eachCaptionIsDrawnAsItsReadersExpect_data()
+void ScriptsTest::eachLineIsDrawnAsItsReadersExpect_data()
 {
     // CMake runs each row in a process of its own.
     QTest::addColumn<QString>("language");
@@ -153,7 +170,7 @@ void ScriptsTest::eachCaptionIsDrawnAsItsReadersExpect_data()
         QTest::newRow(language) << QString::fromLatin1(language);
 }
 
-void ScriptsTest::eachCaptionIsDrawnAsItsReadersExpect()
+void ScriptsTest::eachLineIsDrawnAsItsReadersExpect()
 {
     QFETCH(QString, language);
 
@@ -182,55 +199,84 @@ void ScriptsTest::eachCaptionIsDrawnAsItsReadersExpect()
     for (const QString &name : Captions) {
         auto *caption = window->findChild<QLabel *>(name);
         QVERIFY2(caption, qPrintable(name));
-        const QString text = caption->text();
-        const QRect box = caption->geometry();
-        const QString where = QStringLiteral("%1 \"%2\"").arg(name, text);
-
-        const QStringList broken = missingOrBrokenGlyphs(text, caption->font());
-        QVERIFY2(broken.isEmpty(), qPrintable(where + QStringLiteral(": ") + broken.join(QStringLiteral(", "))));
-        const int inkHeight = QFontMetrics(caption->font()).tightBoundingRect(text).height();
-        QVERIFY2(inkHeight <= box.height(),
-                 qPrintable(where + QStringLiteral(": its ink is %1 px high in %2").arg(inkHeight).arg(box.height())));
-
-        caption->setText(QString());
-        const QImage behind = ScreenPixels::of(window->grab(box).toImage());
-        caption->setText(text);
-        const QImage shown = screen.copy(box);
-        const Qt::LayoutDirection direction = text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-        const QImage right = drawnCaption(behind, *caption, text, direction);
-        const int fromRight = visiblyDiffering(shown, right);
-        // Where a caption meets its neighbour's ink, the two overlap in
-        // the other order here.
-        QVERIFY2(fromRight <= box.width() / 4,
-                 qPrintable(QStringLiteral("%1 differs in %2 pixels from the words drawn by Qt")
-                                .arg(where)
-                                .arg(fromRight)));
-        QVERIFY2(visiblyDiffering(shown, behind) > 4 * fromRight, qPrintable(where + QStringLiteral(" is not drawn")));
-
-        QList<std::pair<QString, QImage>> wrong;
-        if (direction == Qt::RightToLeft)
-            wrong << std::pair{QStringLiteral("left to right"), drawnCaption(behind, *caption, text, Qt::LeftToRight)};
-        if (hasLetterOf(text, QChar::Script_Arabic))
-            wrong << std::pair{QStringLiteral("with its letters unjoined"), drawnCaption(behind, *caption, apart(text), direction)};
-        if (hasLetterOf(text, QChar::Script_Devanagari))
-            wrong << std::pair{QStringLiteral("with its clusters unshaped"), drawnCaption(behind, *caption, apart(text), direction)};
-        for (const auto &[how, image] : std::as_const(wrong)) {
-            // A caption of one letter or one short word may look the same
-            // either way; a longer one does not.
-            const int fromWrong = visiblyDiffering(shown, image);
-            if (visiblyDiffering(right, image) <= 4 * fromRight)
-                continue;
-            wrongWaysSeen << how;
-            QVERIFY2(fromWrong > 2 * fromRight, qPrintable(QStringLiteral("%1 is drawn %2").arg(where, how)));
-        }
+        verifyDrawn(screen, *caption, caption->text(), wrongWaysSeen);
+        if (QTest::currentTestFailed())
+            return;
     }
-    // Some caption of the language tells each wrong way from the right one.
+
+    // The result of a pull, whichever it was: of every message the pay
+    // rules give at a bet of 1, the one the screen shows.
+    QVERIFY(game.pullAndWatch().stillAfterwards);
+    const QImage afterPull = ScreenPixels::of(GameProcess::settledShot(game.window(), SettledWithinMs));
+    QVERIFY2(!afterPull.isNull(), "the window kept changing after the pull");
+    auto *message = window->findChild<QLabel *>(QStringLiteral("message"));
+    QString result;
+    int closest = std::numeric_limits<int>::max();
+    for (int one = 1; one <= 6; ++one)
+        for (int two = 1; two <= 6; ++two)
+            for (int three = 1; three <= 6; ++three) {
+                const PayRule rule = findPayRule(SymbolCode(one), SymbolCode(two), SymbolCode(three));
+                const int amount = rule.payout == Payout::PerBet ? creditChange(rule, 1, 50) : -1;
+                const QString text = QCoreApplication::translate("Result", rule.message, nullptr, amount);
+                const QImage shown = afterPull.copy(message->geometry());
+                const QImage right = drawnLine(behindOf(*message), *message, text,
+                                                  text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+                if (const int differing = visiblyDiffering(shown, right); differing < closest) {
+                    closest = differing;
+                    result = text;
+                }
+            }
+    QVERIFY(!result.isEmpty());
+    verifyDrawn(afterPull, *message, result, wrongWaysSeen);
+    if (QTest::currentTestFailed())
+        return;
+
+    // Some line of the language tells each wrong way from the right one.
     if (spoken.locale().textDirection() == Qt::RightToLeft)
         QVERIFY(wrongWaysSeen.contains(QStringLiteral("left to right")));
     if (spoken.locale().script() == QLocale::ArabicScript)
         QVERIFY(wrongWaysSeen.contains(QStringLiteral("with its letters unjoined")));
     if (spoken.locale().script() == QLocale::DevanagariScript)
         QVERIFY(wrongWaysSeen.contains(QStringLiteral("with its clusters unshaped")));
+}
+
+void ScriptsTest::verifyDrawn(const QImage &screen, QLabel &line, const QString &text, QSet<QString> &wrongWaysSeen)
+{
+    const QRect box = line.geometry();
+    const QString where = QStringLiteral("%1 \"%2\"").arg(line.objectName(), text);
+
+    const QStringList broken = missingOrBrokenGlyphs(text, line.font());
+    QVERIFY2(broken.isEmpty(), qPrintable(where + QStringLiteral(": ") + broken.join(QStringLiteral(", "))));
+    const int inkHeight = QFontMetrics(line.font()).tightBoundingRect(text).height();
+    QVERIFY2(inkHeight <= box.height(),
+             qPrintable(where + QStringLiteral(": its ink is %1 px high in %2").arg(inkHeight).arg(box.height())));
+
+    const QImage behind = behindOf(line);
+    const QImage shown = screen.copy(box);
+    const Qt::LayoutDirection direction = text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    const QImage right = drawnLine(behind, line, text, direction);
+    const int fromRight = visiblyDiffering(shown, right);
+    // Where a line meets its neighbour's ink, the two overlap in the other
+    // order here.
+    QVERIFY2(fromRight <= box.width() / 4,
+             qPrintable(QStringLiteral("%1 differs in %2 pixels from the words drawn by Qt").arg(where).arg(fromRight)));
+    QVERIFY2(visiblyDiffering(shown, behind) > 4 * fromRight, qPrintable(where + QStringLiteral(" is not drawn")));
+
+    QList<std::pair<QString, QImage>> wrong;
+    if (direction == Qt::RightToLeft)
+        wrong << std::pair{QStringLiteral("left to right"), drawnLine(behind, line, text, Qt::LeftToRight)};
+    if (hasLetterOf(text, QChar::Script_Arabic))
+        wrong << std::pair{QStringLiteral("with its letters unjoined"), drawnLine(behind, line, apart(text), direction)};
+    if (hasLetterOf(text, QChar::Script_Devanagari))
+        wrong << std::pair{QStringLiteral("with its clusters unshaped"), drawnLine(behind, line, apart(text), direction)};
+    for (const auto &[how, image] : std::as_const(wrong)) {
+        // A line of one word may look the same either way (Arabic words
+        // alone run as well left to right); a longer one does not.
+        if (visiblyDiffering(right, image) <= 4 * fromRight)
+            continue;
+        wrongWaysSeen << how;
+        QVERIFY2(visiblyDiffering(shown, image) > 2 * fromRight, qPrintable(QStringLiteral("%1 is drawn %2").arg(where, how)));
+    }
 }
 
 QTEST_MAIN(ScriptsTest)
