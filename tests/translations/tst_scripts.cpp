@@ -184,6 +184,12 @@ void ScriptsTest::eachLineIsDrawnAsItsReadersExpect()
     QVERIFY2(game.start(), "the game's window did not appear");
     const QImage screen = ScreenPixels::of(GameProcess::settledShot(game.window(), SettledWithinMs));
     QVERIFY2(!screen.isNull(), "the window kept changing, or could not be taken");
+    // The result of a pull, whichever it was, is found below among the
+    // messages the pay rules give. Both shots are taken before the window
+    // made here stands over the game's.
+    QVERIFY(game.pullAndWatch().stillAfterwards);
+    const QImage afterPull = ScreenPixels::of(GameProcess::settledShot(game.window(), SettledWithinMs));
+    QVERIFY2(!afterPull.isNull(), "the window kept changing after the pull");
 
     // Here the same language, as the game takes it from the desktop: its
     // words, its faces and the way it runs.
@@ -204,11 +210,8 @@ void ScriptsTest::eachLineIsDrawnAsItsReadersExpect()
             return;
     }
 
-    // The result of a pull, whichever it was: of every message the pay
-    // rules give at a bet of 1, the one the screen shows.
-    QVERIFY(game.pullAndWatch().stillAfterwards);
-    const QImage afterPull = ScreenPixels::of(GameProcess::settledShot(game.window(), SettledWithinMs));
-    QVERIFY2(!afterPull.isNull(), "the window kept changing after the pull");
+    // Of every message the pay rules give at a bet of 1, the one the
+    // screen showed after the pull.
     auto *message = window->findChild<QLabel *>(QStringLiteral("message"));
     QString result;
     int closest = std::numeric_limits<int>::max();
