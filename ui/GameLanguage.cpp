@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLibraryInfo>
-#include <QRegularExpression>
 
 namespace {
 
@@ -27,7 +26,7 @@ QStringList spokenLanguages()
 // is written: Qt would read a bare "pt" as Brazil's, and "zh" as China's.
 QString spokenFor(const QString &tag, const QStringList &spoken)
 {
-    const QStringList parts = tag.split(QRegularExpression(QStringLiteral("[-_.@]")));
+    const QStringList parts = QString(tag).replace(u'_', u'-').replace(u'.', u'-').replace(u'@', u'-').split(u'-');
     QString language = parts.value(0).toLower();
     QString script;
     QString region;
