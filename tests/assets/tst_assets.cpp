@@ -5,7 +5,9 @@
 #include "WavFile.h"
 #include "WindowLayout.h"
 
+#include <QColor>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QImageReader>
 #include <QSet>
@@ -100,6 +102,7 @@ private Q_SLOTS:
     void blackTextReadsOnTheArtBehindIt_data();
     void blackTextReadsOnTheArtBehindIt();
     void scalableIconIsAnSvgDocument();
+    void brandColoursAreTheArtsOwn();
     void soundsArePlayableAndEndQuietly_data();
     void soundsArePlayableAndEndQuietly();
 };
@@ -308,6 +311,31 @@ void AssetsTest::scalableIconIsAnSvgDocument()
     while (!xml.atEnd())
         xml.readNext();
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+}
+
+// Software centres show the game's card on its brand colours: for a light
+// scheme the panel's blue, for a dark one the night sky where the backdrop
+// begins, as the main window's background has them.
+void AssetsTest::brandColoursAreTheArtsOwn()
+{
+    QFile metainfo(sourceDir + QStringLiteral("/packaging/org.quorvels.SlotMachine.metainfo.xml"));
+    QVERIFY(metainfo.open(QIODevice::ReadOnly));
+    QHash<QString, QColor> brand;
+    QXmlStreamReader xml(&metainfo);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("color")
+            && xml.attributes().value(QLatin1String("type")) == QLatin1String("primary")) {
+            const QString scheme = xml.attributes().value(QLatin1String("scheme_preference")).toString();
+            brand.insert(scheme, QColor(xml.readElementText()));
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(brand.size(), 2);
+
+    QCOMPARE(brand.value(QStringLiteral("light")).rgb(), WindowLayout::PanelBlue);
+    // The sky runs from the top-left corner down to the bottom-right one.
+    const QImage background = load(art("main-background.png"));
+    QCOMPARE(brand.value(QStringLiteral("dark")).name(), QColor(background.pixel(0, 0)).name());
 }
 
 void AssetsTest::soundsArePlayableAndEndQuietly_data()
