@@ -24,8 +24,8 @@ constexpr auto AnswerWithin = std::chrono::seconds(2);
 constexpr int MostReadingRounds = 64;
 
 constexpr const char *ApplicationName = "The Quorvels Slot Machine";
-// The desktop entry's name: mixers find the icon by it, and the server keeps
-// the game's volume under it.
+// The desktop entry's name, by which a mixer such as Plasma's finds the
+// game's entry and icon.
 constexpr const char *ApplicationId = "org.quorvels.SlotMachine";
 
 } // namespace

@@ -293,8 +293,8 @@ void SoundPlayerTest::audioStreamIsOpenOnlyWhileASoundPlays()
     }
 }
 
-// A mixer lists the game by its name and the icon of its desktop entry, the
-// server keeps its volume by that entry's name, and its stream plays as a game's.
+// A mixer lists the game by its name and icon and finds its desktop entry
+// by its id; its stream plays as a game's.
 void SoundPlayerTest::serverKnowsTheGameByNameIconAndRole()
 {
     player_->play(LongLow.name);
