@@ -4,10 +4,10 @@
 
 #include "ProgramRun.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSet>
 #include <QTest>
 
 namespace {
@@ -20,11 +20,11 @@ QJsonDocument listed(const QString &what, const QProcessEnvironment &environment
     return pactl.succeeded() ? QJsonDocument::fromJson(pactl.output.toUtf8()) : QJsonDocument();
 }
 
-// The playback streams of a process and its clients' properties, as the
-// server lists them.
+// The playback streams of a process and its clients' properties by their
+// index, as the server lists them.
 struct ProcessSound {
     bool listed = false;
-    QJsonObject clientProperties;
+    QHash<QString, QJsonObject> clients;
     QJsonArray streams;
 };
 
@@ -41,16 +41,13 @@ ProcessSound soundOf(qint64 processId, const QProcessEnvironment &environment)
 
     // pactl gives a stream's client as a string, a client's
     // own index as a number.
-    QSet<QString> clientsOfTheProcess;
     for (const QJsonValue client : clients.array()) {
         const QJsonObject properties = client[QLatin1String("properties")].toObject();
-        if (properties[QLatin1String("application.process.id")].toString() == QString::number(processId)) {
-            clientsOfTheProcess.insert(QString::number(client[QLatin1String("index")].toInt()));
-            sound.clientProperties = properties;
-        }
+        if (properties[QLatin1String("application.process.id")].toString() == QString::number(processId))
+            sound.clients.insert(QString::number(client[QLatin1String("index")].toInt()), properties);
     }
     for (const QJsonValue stream : streams.array()) {
-        if (clientsOfTheProcess.contains(stream[QLatin1String("client")].toString()))
+        if (sound.clients.contains(stream[QLatin1String("client")].toString()))
             sound.streams.append(stream);
     }
     return sound;
@@ -69,8 +66,9 @@ QJsonObject soundStreamPropertiesOf(qint64 processId, const QProcessEnvironment 
     const ProcessSound sound = soundOf(processId, environment);
     if (sound.streams.isEmpty())
         return {};
-    QJsonObject properties = sound.clientProperties;
-    const QJsonObject own = sound.streams.first()[QLatin1String("properties")].toObject();
+    const QJsonValue stream = sound.streams.first();
+    QJsonObject properties = sound.clients.value(stream[QLatin1String("client")].toString());
+    const QJsonObject own = stream[QLatin1String("properties")].toObject();
     for (auto property = own.begin(); property != own.end(); ++property)
         properties.insert(property.key(), property.value());
     return properties;
