@@ -2,6 +2,8 @@
 
 // The yardstick for the game's start-up: a Qt window of the game's size with
 // nothing in it, started and shown the way the game's window is.
+#include "WindowLayout.h"
+
 #include <QApplication>
 #include <QWidget>
 
@@ -10,7 +12,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("Bare window"));
-    window.setFixedSize(499, 380);
+    window.setFixedSize(WindowLayout::Window.size());
     window.show();
     return QApplication::exec();
 }

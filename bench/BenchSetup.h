@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "WindowLayout.h"
+
 #include <QSize>
 #include <QString>
 
@@ -25,5 +27,5 @@ struct BenchSetup {
     QString assetsDir;
     QString logFile;
     QString sink;
-    QSize windowSize{499, 380};
+    QSize windowSize = WindowLayout::Window.size();
 };

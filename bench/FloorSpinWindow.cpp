@@ -8,6 +8,7 @@
 #include "AssetFiles.h"
 #include "FixedWindow.h"
 #include "ShowPicture.h"
+#include "WindowLayout.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -29,13 +30,12 @@ class FloorSpinWindow final : public FixedWindow {
 public:
     explicit FloorSpinWindow(std::vector<QPixmap> creatures)
         : FixedWindow(QStringLiteral("Floor spin"), QStringLiteral(":/art/window-icon.png"),
-                      QStringLiteral(":/art/main-background.png"), {499, 380}),
+                      QStringLiteral(":/art/main-background.png"), WindowLayout::Window.size()),
           creatures_(std::move(creatures))
     {
-        const std::array<int, 3> lefts{31, 99, 168};
         for (std::size_t reel = 0; reel < reels_.size(); ++reel) {
             reels_[reel] = new QLabel(this);
-            reels_[reel]->move(lefts[reel], 48);
+            reels_[reel]->move(WindowLayout::ReelBoxes[reel].topLeft());
             showPicture(*reels_[reel], creatures_[reel]);
         }
         frameTick_.setTimerType(Qt::PreciseTimer);

@@ -2,17 +2,12 @@
 
 #pragma once
 
+#include "AboutLine.h"
 #include "GameText.h"
 
 #include <array>
 #include <string>
 #include <string_view>
-
-// One line of the About window, under the odds heading or not.
-struct AboutLine {
-    bool indented;
-    const char *text; // in English, as the translators see it
-};
 
 // What the About window says: the credits line and the odds the machine has
 // always advertised. The odds are fixed text, not worked out from the reels.

@@ -62,9 +62,9 @@ test_packages=(
     desktop-file-utils dpkg-dev file lintian
     # the benchmark's view of the X server (drawing reports and a fake mouse)
     libxcb-damage0-dev libxcb-xtest0-dev
-    # the odds sheet, built with the tests: exact fractions, statistics, JSON,
-    # and a German locale to check its figures in
-    libgmp-dev libboost-dev nlohmann-json3-dev locales
+    # the odds sheet, built with the tests: exact fractions, statistics, and
+    # a German locale to check its figures in
+    libgmp-dev libboost-dev locales
     # the asset generator, which the tests rebuild every picture and sound with
     libgif-dev qt6-svg-dev
     # the faces a desktop in Chinese, Japanese, Korean or Hindi draws its

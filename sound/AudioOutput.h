@@ -2,18 +2,13 @@
 
 #pragma once
 
+#include "SoundFormat.h"
+
 #include <chrono>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
-
-// How a sound's samples are laid out: signed 16-bit, interleaved.
-struct SoundFormat {
-    int sampleRate = 0;
-    int channels = 0;
-    bool operator==(const SoundFormat &) const = default;
-};
 
 // One playback stream on the machine's sound system, driven from the sound
 // player's own thread. Opening, restarting, closing and loading may wait for

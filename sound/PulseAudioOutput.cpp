@@ -24,7 +24,9 @@ constexpr auto AnswerWithin = std::chrono::seconds(2);
 constexpr int MostReadingRounds = 64;
 
 constexpr const char *ApplicationName = "The Quorvels Slot Machine";
-constexpr const char *IconName = "org.quorvels.SlotMachine";
+// The desktop entry's name, by which a mixer such as Plasma's finds the
+// game's entry and icon.
+constexpr const char *ApplicationId = "org.quorvels.SlotMachine";
 
 } // namespace
 
@@ -52,7 +54,8 @@ bool PulseAudioOutput::connect()
     }
     loop_ = pa_mainloop_new();
     pa_proplist *properties = pa_proplist_new();
-    pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, IconName);
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_ID, ApplicationId);
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, ApplicationId);
     context_ = pa_context_new_with_proplist(pa_mainloop_get_api(loop_), ApplicationName, properties);
     pa_proplist_free(properties);
     if (!context_) {

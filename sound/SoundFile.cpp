@@ -12,10 +12,6 @@ namespace {
 // really holds rather than what its header claims.
 constexpr sf_count_t FramesPerBlock = 4096;
 
-struct SndfileCloser {
-    void operator()(SNDFILE *file) const { sf_close(file); }
-};
-
 // Why a sound card could not play this format; empty if it could.
 std::string unplayable(const SF_INFO &info)
 {
@@ -39,7 +35,7 @@ std::string tooLong()
 std::optional<SoundFile> SoundFile::read(const std::string &fileName, std::string &error)
 {
     SF_INFO info{};
-    const std::unique_ptr<SNDFILE, SndfileCloser> file(sf_open(fileName.c_str(), SFM_READ, &info));
+    const std::unique_ptr<SNDFILE, decltype(&sf_close)> file(sf_open(fileName.c_str(), SFM_READ, &info), sf_close);
     if (!file) {
         error = sf_strerror(nullptr);
         return std::nullopt;

@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "AudioOutput.h"
+#include "SoundFormat.h"
 
 #include <cstdint>
 #include <optional>

@@ -8,10 +8,10 @@
 #include "MotionPreference.h"
 #include "PullSettings.h"
 #include "ReelDraws.h"
-#include "ReelFaces.h"
 #include "SoundPlayer.h"
 #include "TextLine.h"
 #include "Timer.h"
+#include "UnseenFrames.h"
 
 #include <QCoreApplication>
 
@@ -25,13 +25,6 @@ namespace {
 // at which flashing can harm. Every tick still draws, so the draws and the
 // result are the ones the full animation would have given.
 constexpr int CalmFrameEveryTicks = 8;
-
-// Where a calm spin's frames go that it draws but does not show.
-class UnseenFrames final : public ReelFaces {
-public:
-    void showTurning(int, SymbolCode) override {}
-    void showStopped(int, SymbolCode) override {}
-};
 
 // The result's message in the player's language.
 QString resultMessage(const ResultReport &report)
@@ -53,14 +46,14 @@ QString spokenResult(const ResultReport &report, const QString &message)
 } // namespace
 
 SpinControl::SpinControl(const SpinWiring &wiring)
-    : w_(wiring)
+    : wiring_(wiring)
 {
 }
 
 void SpinControl::windowOpened()
 {
-    w_.stopTimer.arm();
-    w_.stopperTimer.arm();
+    wiring_.stopTimer.arm();
+    wiring_.stopperTimer.arm();
 }
 
 void SpinControl::pull()
@@ -68,49 +61,49 @@ void SpinControl::pull()
     // A pull that comes while the stopper is still pending starts a new spin
     // of its own; left alone, the stopper would switch off the new spin's
     // stop and the reels would turn until the next pull.
-    if (w_.stopperTimer.isArmed()) {
-        w_.stopperTimer.disarm();
-        w_.stopTimer.disarm();
+    if (wiring_.stopperTimer.isArmed()) {
+        wiring_.stopperTimer.disarm();
+        wiring_.stopTimer.disarm();
     }
 
-    w_.sound.setMute(!w_.settings.soundsOn());
-    w_.sound.play(AssetFiles::SpinSound);
+    wiring_.sound.setMute(!wiring_.settings.soundsOn());
+    wiring_.sound.play(AssetFiles::SpinSound);
     // A pull mid-spin joins that spin's frames; a new spin counts afresh.
-    if (!w_.animationTimer.isArmed())
+    if (!wiring_.animationTimer.isArmed())
         ticksThisSpin_ = 0;
-    w_.animationTimer.arm();
-    w_.stopTimer.arm();
+    wiring_.animationTimer.arm();
+    wiring_.stopTimer.arm();
     //: The message line while the reels turn: 217 px wide, bold.
-    w_.message.setText(QCoreApplication::translate("SpinControl", "Spinning"));
-    if (const int bet = w_.settings.selectedBet(); bet >= 1 && bet <= 3)
-        w_.state.bet = static_cast<std::int16_t>(bet);
+    wiring_.message.setText(QCoreApplication::translate("SpinControl", "Spinning"));
+    if (const int bet = wiring_.settings.selectedBet(); bet >= 1 && bet <= 3)
+        wiring_.state.bet = static_cast<std::int16_t>(bet);
 }
 
 void SpinControl::animationTick()
 {
     ++ticksThisSpin_;
-    const bool shown = !w_.motion.wantsLessMotion() || ticksThisSpin_ % CalmFrameEveryTicks == 0;
+    const bool shown = !wiring_.motion.wantsLessMotion() || ticksThisSpin_ % CalmFrameEveryTicks == 0;
     UnseenFrames unseen;
-    drawAnimationFrame(w_.state, shown ? w_.reels : unseen, w_.clock, w_.random);
+    drawAnimationFrame(wiring_.state, shown ? wiring_.reels : unseen, wiring_.clock, wiring_.random);
 }
 
 void SpinControl::stopTick()
 {
-    w_.animationTimer.disarm();
-    drawStop(w_.state, w_.reels, w_.clock, w_.random);
-    const ResultReport report = evaluateResult(w_.state);
+    wiring_.animationTimer.disarm();
+    drawStop(wiring_.state, wiring_.reels, wiring_.clock, wiring_.random);
+    const ResultReport report = evaluateResult(wiring_.state);
     const QString message = resultMessage(report);
-    w_.message.setText(message);
-    w_.sound.play(report.sound);
-    w_.credits.setText(QString::number(report.credits));
-    w_.jackpot.setText(QString::number(report.jackpot));
-    w_.announcement.setText(spokenResult(report, message));
-    w_.stopperTimer.arm();
+    wiring_.message.setText(message);
+    wiring_.sound.play(report.sound);
+    wiring_.credits.setText(QString::number(report.credits));
+    wiring_.jackpot.setText(QString::number(report.jackpot));
+    wiring_.announcement.setText(spokenResult(report, message));
+    wiring_.stopperTimer.arm();
 }
 
 void SpinControl::stopperTick()
 {
-    if (!w_.stopTimer.isArmed())
-        w_.stopperTimer.disarm();
-    w_.stopTimer.disarm();
+    if (!wiring_.stopTimer.isArmed())
+        wiring_.stopperTimer.disarm();
+    wiring_.stopTimer.disarm();
 }

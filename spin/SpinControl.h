@@ -19,6 +19,6 @@ public:
     void stopperTick();   // switches the stop timer off, then itself
 
 private:
-    SpinWiring w_;
+    SpinWiring wiring_;
     int ticksThisSpin_ = 0;
 };

@@ -25,16 +25,11 @@ QByteArray preferredPlatform(const QProcessEnvironment &environment, const QVers
 {
     if (!environment.value(QStringLiteral("QT_QPA_PLATFORM")).isEmpty())
         return {};
-    // GNOME leaves a Wayland window's title bar to the program. The one
-    // Qt 6.4 draws offers maximize to every window, fixed ones too; from 6.8
-    // Qt draws GNOME's own, with the buttons the desktop's portal lists
-    // (a close box alone), but none at all where no portal answers. Through
-    // XWayland GNOME draws the title bar itself, with a close box and no
-    // maximize for a window of fixed size, as Qt 5 chose on GNOME; Wayland
-    // stays the way out should XWayland not answer. Where GNOME would stretch
-    // an X window, though, sharp pictures outweigh the title bar, and Qt
-    // before 6.8 draws one with a close box on Wayland too: it draws at the
-    // next whole scale there, which mutter makes smaller.
+    // Through XWayland on GNOME's Wayland session (Wayland second, should it
+    // not answer), where GNOME draws a fixed window's title bar with a close
+    // box alone: Qt 6.4 would draw one with maximize, Qt 6.8 none where no
+    // portal answers. Not where mutter would stretch an X window, though:
+    // there sharp pictures come first.
     const bool onWayland = environment.value(QStringLiteral("XDG_SESSION_TYPE")) == QLatin1String("wayland");
     const bool xwaylandThere = !environment.value(QStringLiteral("DISPLAY")).isEmpty();
     const QStringList desktops = environment.value(QStringLiteral("XDG_CURRENT_DESKTOP")).split(QLatin1Char(':'));

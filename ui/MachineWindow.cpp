@@ -10,6 +10,7 @@
 #include "ShowPicture.h"
 #include "SoundPlayer.h"
 #include "TransparentLabel.h"
+#include "WindowLayout.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -25,9 +26,6 @@
 #include <string>
 
 namespace {
-
-// The light blue of the panel behind the controls.
-const QColor PanelBlue(0x79, 0xAF, 0xF5);
 
 // What the reels show before the first pull.
 const QString ReelStart = QStringLiteral(":/art/reel-start.png");
@@ -49,7 +47,7 @@ Button *onPanel(Button *button, const std::string &name, const QRect &box, const
 // desktop's highlight colour.
 QPalette panelPalette(const QPalette &desktop)
 {
-    QPalette palette(Qt::white, PanelBlue);
+    QPalette palette(Qt::white, QColor(WindowLayout::PanelBlue));
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
             palette.setColor(group, role, desktop.color(group, role));
@@ -71,34 +69,40 @@ QStyle *panelStyle(QObject *owner)
 
 MachineWindow::MachineWindow(std::unique_ptr<SoundPlayer> sound, FatalErrorReporter &fatal)
     : FixedWindow(QStringLiteral("The Quorvels Slot Machine"), QStringLiteral(":/art/window-icon.png"),
-                  QStringLiteral(":/art/main-background.png"), {499, 380}),
+                  QStringLiteral(":/art/main-background.png"), WindowLayout::Window.size()),
       pictures_(fatal),
-      reelBoxes_{makeReel("reel1", {31, 48}), makeReel("reel2", {99, 48}), makeReel("reel3", {168, 48})},
-      messageLabel_(makeLabel("message", {}, {24, 137, 217, 25}, GameFonts::sansSerif(12, true))),
+      reelBoxes_{makeReel("reel1", WindowLayout::ReelBoxes[0].topLeft()),
+                 makeReel("reel2", WindowLayout::ReelBoxes[1].topLeft()),
+                 makeReel("reel3", WindowLayout::ReelBoxes[2].topLeft())},
+      messageLabel_(makeLabel("message", {}, WindowLayout::Message, GameFonts::sansSerif(12, true))),
       //: A caption over the credits, 193 px wide, 9.75 pt.
-      youHaveCaption_(makeLabel("youHaveCaption", tr("You Have"), {37, 160, 193, 17},
+      youHaveCaption_(makeLabel("youHaveCaption", tr("You Have"), WindowLayout::YouHaveCaption,
                                 GameFonts::sansSerif(9.75))),
-      creditsLabel_(makeLabel("credits", QStringLiteral("100"), {32, 168, 201, 33}, GameFonts::black(18))),
+      creditsLabel_(makeLabel("credits", QStringLiteral("100"), WindowLayout::CreditsDisplay,
+                              GameFonts::black(18))),
       //: The caption under the player's credits and under the jackpot's amount, 193 px wide, 9.75 pt.
-      creditsCaption_(makeLabel("creditsCaption", tr("Credits"), {37, 192, 193, 17},
+      creditsCaption_(makeLabel("creditsCaption", tr("Credits"), WindowLayout::CreditsCaption,
                                 GameFonts::sansSerif(9.75))),
       //: The caption over the jackpot's amount, in capitals, 201 px wide, heavy 14.25 pt.
-      jackpotCaption_(makeLabel("jackpotCaption", tr("JACKPOT"), {32, 208, 201, 33},
+      jackpotCaption_(makeLabel("jackpotCaption", tr("JACKPOT"), WindowLayout::JackpotCaption,
                                 GameFonts::black(14.25))),
-      jackpotLabel_(makeLabel("jackpot", QStringLiteral("50"), {32, 224, 201, 25}, GameFonts::black(15.75))),
-      jackpotCreditsCaption_(makeLabel("jackpotCreditsCaption", tr("Credits"), {37, 248, 193, 17},
-                                       GameFonts::sansSerif(9.75))),
+      jackpotLabel_(makeLabel("jackpot", QStringLiteral("50"), WindowLayout::JackpotDisplay,
+                              GameFonts::black(15.75))),
+      jackpotCreditsCaption_(makeLabel("jackpotCreditsCaption", tr("Credits"),
+                                       WindowLayout::JackpotCreditsCaption, GameFonts::sansSerif(9.75))),
       //: Left of the three bet buttons 1, 2 and 3: only 105 px wide, 9.75 pt; choose a short word.
-      betCaption_(makeLabel("betCaption", tr("Place Your Bets:"), {32, 264, 105, 17},
+      betCaption_(makeLabel("betCaption", tr("Place Your Bets:"), WindowLayout::BetCaption,
                             GameFonts::sansSerif(9.75))),
-      betChoices_{makeBetChoice(1, {136, 264, 41, 17}), makeBetChoice(2, {168, 264, 33, 17}),
-                  makeBetChoice(3, {200, 264, 33, 17})},
-      pullButton_(makeButton("pullButton", QStringLiteral(":/art/pull-start.png"), {32, 280})),
+      betChoices_{makeBetChoice(1, WindowLayout::BetChoices[0]), makeBetChoice(2, WindowLayout::BetChoices[1]),
+                  makeBetChoice(3, WindowLayout::BetChoices[2])},
+      pullButton_(makeButton("pullButton", QStringLiteral(":/art/pull-start.png"),
+                             WindowLayout::Pull.topLeft())),
       // Made after PULL!, so it covers that picture's bottom edge.
       //: The check box that switches the sounds on and off: 89 px wide with its box, 9.75 pt.
-      soundsBox_(onPanel(new QCheckBox(tr("Sounds"), this), "soundsBox", {41, 327, 89, 17},
+      soundsBox_(onPanel(new QCheckBox(tr("Sounds"), this), "soundsBox", WindowLayout::Sounds,
                          GameFonts::sansSerif(9.75))),
-      aboutButton_(makeButton("aboutButton", QStringLiteral(":/art/about-icon.png"), {464, 344})),
+      aboutButton_(makeButton("aboutButton", QStringLiteral(":/art/about-icon.png"),
+                              WindowLayout::AboutIcon.topLeft())),
       // Spoken with the message line, so it stands where that line does.
       announcement_(new Announcement(this)),
       sound_(std::move(sound)),
@@ -212,8 +216,8 @@ void MachineWindow::paintEvent(QPaintEvent *event)
     FixedWindow::paintEvent(event);
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawLine(40, 160, 224, 160);
-    painter.drawLine(40, 208, 224, 208);
+    for (const QLine &rule : WindowLayout::Rules)
+        painter.drawLine(rule);
     // Once the first frame is out, the player loads what its first sound
     // would otherwise wait for, on its own thread.
     if (!soundPreloaded_) {

@@ -3,8 +3,11 @@
 #include "AssetFiles.h"
 #include "SymbolCode.h"
 #include "WavFile.h"
+#include "WindowLayout.h"
 
+#include <QColor>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QImageReader>
 #include <QSet>
@@ -99,6 +102,7 @@ private Q_SLOTS:
     void blackTextReadsOnTheArtBehindIt_data();
     void blackTextReadsOnTheArtBehindIt();
     void scalableIconIsAnSvgDocument();
+    void brandColoursAreTheArtsOwn();
     void soundsArePlayableAndEndQuietly_data();
     void soundsArePlayableAndEndQuietly();
 };
@@ -235,15 +239,15 @@ void AssetsTest::controlsSitOnThePanelColour_data()
     QTest::addColumn<QRect>("control");
     QTest::addColumn<int>("ratio");
     for (const int ratio : ratios) {
-        QTest::addRow("bet 1 at %d", ratio) << QRect(136, 264, 41, 17) << ratio;
-        QTest::addRow("bet 2 at %d", ratio) << QRect(168, 264, 33, 17) << ratio;
-        QTest::addRow("bet 3 at %d", ratio) << QRect(200, 264, 33, 17) << ratio;
-        QTest::addRow("Sounds at %d", ratio) << QRect(41, 327, 89, 17) << ratio;
+        for (int bet = 1; bet <= 3; ++bet)
+            QTest::addRow("bet %d at %d", bet, ratio) << WindowLayout::BetChoices[std::size_t(bet - 1)] << ratio;
+        QTest::addRow("Sounds at %d", ratio) << WindowLayout::Sounds << ratio;
     }
 }
 
-// The bet buttons and the "Sounds" box are filled with #79AFF5; any other
-// colour behind them on the background shows as a box round each control.
+// The bet buttons and the "Sounds" box are filled with the panel's blue; any
+// other colour behind them on the background shows as a box round each
+// control.
 void AssetsTest::controlsSitOnThePanelColour()
 {
     QFETCH(QRect, control);
@@ -252,7 +256,7 @@ void AssetsTest::controlsSitOnThePanelColour()
     control = QRect(control.topLeft() * ratio, control.size() * ratio);
     for (int y = control.top(); y <= control.bottom(); ++y)
         for (int x = control.left(); x <= control.right(); ++x)
-            if (background.pixel(x, y) != qRgb(0x79, 0xaf, 0xf5))
+            if (background.pixel(x, y) != WindowLayout::PanelBlue)
                 QFAIL(qPrintable(QStringLiteral("(%1, %2) is #%3").arg(x).arg(y).arg(background.pixel(x, y) & 0xffffff, 6, 16, QLatin1Char('0'))));
 }
 
@@ -265,14 +269,14 @@ void AssetsTest::blackTextReadsOnTheArtBehindIt_data()
         const auto row = [&main, ratio](const char *name, const QRect &label) {
             QTest::addRow("%s at %d", name, ratio) << main << QRect(label.topLeft() * ratio, label.size() * ratio);
         };
-        row("message line", {24, 137, 217, 25});
-        row("You Have", {37, 160, 193, 17});
-        row("credits", {32, 168, 201, 33});
-        row("Credits under them", {37, 192, 193, 17});
-        row("JACKPOT", {32, 208, 201, 33});
-        row("jackpot", {32, 224, 201, 25});
-        row("Credits under it", {37, 248, 193, 17});
-        row("Place Your Bets:", {32, 264, 105, 17});
+        row("message line", WindowLayout::Message);
+        row("You Have", WindowLayout::YouHaveCaption);
+        row("credits", WindowLayout::CreditsDisplay);
+        row("Credits under them", WindowLayout::CreditsCaption);
+        row("JACKPOT", WindowLayout::JackpotCaption);
+        row("jackpot", WindowLayout::JackpotDisplay);
+        row("Credits under it", WindowLayout::JackpotCreditsCaption);
+        row("Place Your Bets:", WindowLayout::BetCaption);
     }
 }
 
@@ -307,6 +311,31 @@ void AssetsTest::scalableIconIsAnSvgDocument()
     while (!xml.atEnd())
         xml.readNext();
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+}
+
+// Software centres show the game's card on its brand colours: for a light
+// scheme the panel's blue, for a dark one the night sky where the backdrop
+// begins, as the main window's background has them.
+void AssetsTest::brandColoursAreTheArtsOwn()
+{
+    QFile metainfo(sourceDir + QStringLiteral("/packaging/org.quorvels.SlotMachine.metainfo.xml"));
+    QVERIFY(metainfo.open(QIODevice::ReadOnly));
+    QHash<QString, QColor> brand;
+    QXmlStreamReader xml(&metainfo);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("color")
+            && xml.attributes().value(QLatin1String("type")) == QLatin1String("primary")) {
+            const QString scheme = xml.attributes().value(QLatin1String("scheme_preference")).toString();
+            brand.insert(scheme, QColor(xml.readElementText()));
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(brand.size(), 2);
+
+    QCOMPARE(brand.value(QStringLiteral("light")).rgb(), WindowLayout::PanelBlue);
+    // The sky runs from the top-left corner down to the bottom-right one.
+    const QImage background = load(art("main-background.png"));
+    QCOMPARE(brand.value(QStringLiteral("dark")).name(), QColor(background.pixel(0, 0)).name());
 }
 
 void AssetsTest::soundsArePlayableAndEndQuietly_data()

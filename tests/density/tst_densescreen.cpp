@@ -48,13 +48,14 @@ namespace {
 constexpr int Ratio = 2;
 // The main window's pictures, in its own pixels.
 const QSize MainWindowSize = WindowLayout::Window.size();
-// The pay table's creatures and figures, inside the painted table.
-const QRect PayTable(262, 104, 228, 232);
+const QRect PayTable = WindowLayout::PayTableFigures;
 const QRect AboutIcon = WindowLayout::AboutIcon;
-// Each reel overlaps the next by a pixel or two, and the "Sounds" box covers
+// Each reel covers the edge of the one before, and the "Sounds" box covers
 // the bottom of PULL!: only what stays in view is compared.
-const QRect Reels[]{{31, 48, 68, 90}, {99, 48, 69, 90}, {168, 48, 70, 90}};
-const QRect Pull = WindowLayout::Pull.adjusted(0, 0, 0, -3);
+const QRect Reels[]{WindowLayout::leftInView(WindowLayout::ReelBoxes[0], WindowLayout::ReelBoxes[1]),
+                    WindowLayout::leftInView(WindowLayout::ReelBoxes[1], WindowLayout::ReelBoxes[2]),
+                    WindowLayout::ReelBoxes[2]};
+const QRect Pull(WindowLayout::Pull.topLeft(), QPoint(WindowLayout::Pull.right(), WindowLayout::Sounds.top() - 1));
 // The About window's background above its text box.
 const QRect AboutTitle(0, 0, 299, 46);
 const char *const Creatures[]{"gruno", "dovo", "pela", "vorla", "tuppet", "ogglesby"};

@@ -8,6 +8,7 @@
 #include "RecordingFatalErrors.h"
 #include "ReelPictures.h"
 #include "WindowArt.h"
+#include "WindowLayout.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -147,11 +148,11 @@ void SharperPicturesTest::reelsShowTheSharperPictureAtTheirOwnSize()
     const PictureLoader loader(fatal_);
     ReelPictures reels({boxes[0].get(), boxes[1].get(), boxes[2].get()}, loader);
     QLabel &middle = *boxes[1];
-    middle.move(99, 48);
+    middle.move(WindowLayout::ReelBoxes[1].topLeft());
     QCOMPARE(middle.devicePixelRatioF(), 2.0); // the test runs at QT_SCALE_FACTOR=2
 
     reels.showStopped(2, SymbolCode::Dovo);
-    QCOMPARE(middle.geometry(), QRect(99, 48, 70, 90));
+    QCOMPARE(middle.geometry(), WindowLayout::ReelBoxes[1]);
     QCOMPARE(middle.pixmap().devicePixelRatio(), 2.0);
     QCOMPARE(pixelsOf(middle.pixmap()), pixelsOf(QStringLiteral("dovo@2x.gif")));
 }

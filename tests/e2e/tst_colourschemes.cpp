@@ -49,21 +49,28 @@ struct Text {
     QRect box;
     bool afterIndicator = false;
 };
+// The rows from top to bottom of a box.
+constexpr QRect rows(const QRect &box, int top, int bottom)
+{
+    return QRect(QPoint(box.left(), top), QPoint(box.right(), bottom));
+}
+using namespace WindowLayout;
 const Text PanelTexts[]{
-    {"You Have", {37, 161, 193, 7}},
-    {"the credits", {32, 176, 201, 16}},
-    {"Credits", {37, 192, 193, 16}},
-    {"JACKPOT", {32, 209, 201, 15}},
-    {"the jackpot", {32, 226, 201, 22}},
-    {"Credits under the jackpot", {37, 248, 193, 16}},
-    {"Place Your Bets:", {32, 264, 105, 17}},
-    {"bet 1", {136, 264, 32, 17}, true},
-    {"bet 2", {168, 264, 32, 17}, true},
-    {"bet 3", {200, 264, 33, 17}, true},
-    {"Sounds", {41, 327, 89, 17}, true},
+    {"You Have", rows(YouHaveCaption, Rules[0].y1() + 1, CreditsDisplay.top() - 1)},
+    // Clear of the ink of the caption above, which its box overlaps.
+    {"the credits", rows(CreditsDisplay, YouHaveCaption.bottom(), CreditsCaption.top() - 1)},
+    {"Credits", rows(CreditsCaption, CreditsCaption.top(), Rules[1].y1() - 1)},
+    {"JACKPOT", rows(JackpotCaption, Rules[1].y1() + 1, JackpotDisplay.top() - 1)},
+    {"the jackpot", rows(JackpotDisplay, JackpotDisplay.top() + 2, JackpotCreditsCaption.top() - 1)},
+    {"Credits under the jackpot", rows(JackpotCreditsCaption, JackpotCreditsCaption.top(), BetCaption.top() - 1)},
+    {"Place Your Bets:", BetCaption},
+    {"bet 1", leftInView(BetChoices[0], BetChoices[1]), true},
+    {"bet 2", leftInView(BetChoices[1], BetChoices[2]), true},
+    {"bet 3", BetChoices[2], true},
+    {"Sounds", Sounds, true},
 };
 // Everything on the panel below the reels, drawn by the game.
-const QRect PanelControls(24, 160, 217, 185);
+const QRect PanelControls(QPoint(Message.left(), YouHaveCaption.top()), QPoint(Message.right(), Sounds.bottom() + 1));
 // The About window's text, clear of its button, and the button's face
 // inside its frame.
 const Text AboutTexts[]{

@@ -13,6 +13,7 @@
 #include "SinkRecorder.h"
 #include "SoundLog.h"
 #include "ToneFile.h"
+#include "WindowLayout.h"
 #include "WindowTimers.h"
 
 #include <QDir>
@@ -93,19 +94,21 @@ bool holdsTone(const Recording &recording, std::string_view file, int fromMs, in
 }
 
 // Which creature each reel shows, matched pixel for pixel against the
-// pictures in the folder; the reels overlap by a column or two, so the
-// last two columns of each are left out.
+// pictures in the folder; the reels overlap by a column or two, so only the
+// columns the first one keeps in view are compared of each.
 std::optional<std::array<SymbolCode, 3>> creaturesShown(const QImage &reels, const QDir &folder)
 {
-    constexpr std::array reelLeft{0, 68, 137};
+    using namespace WindowLayout;
+    const QSize inView = leftInView(ReelBoxes[0], ReelBoxes[1]).size();
     std::array<SymbolCode, 3> shown{};
     for (std::size_t reel = 0; reel < 3; ++reel) {
-        const QImage onScreen = reels.copy(reelLeft[reel], 0, 68, 90).convertToFormat(QImage::Format_RGB32);
+        const QImage onScreen = reels.copy(QRect(ReelBoxes[reel].topLeft() - Reels.topLeft(), inView))
+                                    .convertToFormat(QImage::Format_RGB32);
         bool found = false;
         for (int code = int(SymbolCode::Gruno); code <= int(SymbolCode::Ogglesby) && !found; ++code) {
             const auto symbol = SymbolCode(code);
             const QImage picture(folder.filePath(fileNameOf(AssetFiles::pictureOf(symbol))));
-            found = picture.copy(0, 0, 68, 90).convertToFormat(QImage::Format_RGB32) == onScreen;
+            found = picture.copy(QRect(QPoint(), inView)).convertToFormat(QImage::Format_RGB32) == onScreen;
             if (found)
                 shown[reel] = symbol;
         }

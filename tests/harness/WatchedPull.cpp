@@ -11,8 +11,8 @@ QImage WatchedPull::reelsShowing(const QImage &face, const QImage &background)
 {
     QImage reels = background.copy(WindowLayout::Reels);
     QPainter painter(&reels);
-    for (const int left : {31, 99, 168})
-        painter.drawImage(left - WindowLayout::Reels.left(), 0, face);
+    for (const QRect &reel : WindowLayout::ReelBoxes)
+        painter.drawImage(reel.topLeft() - WindowLayout::Reels.topLeft(), face);
     return reels;
 }
 

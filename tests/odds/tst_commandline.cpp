@@ -22,7 +22,8 @@ private Q_SLOTS:
     void textSheetShowsPrintedOddsBesideTheTrueOnes();
     void jsonSheetCarriesTheExactFigures();
     void csvSheetHasAHeaderRowPerTable();
-    void figuresKeepTheirDecimalPointInAnyLanguage();
+    void figuresKeepTheirDecimalPointInAnyLocale_data();
+    void figuresKeepTheirDecimalPointInAnyLocale();
     void simulationOnTheRealClockCountsEverySpin();
     void fixedClockRepeatsTheSameSpins();
     void simulationExpectsForTheJackpotsItStoodAt();
@@ -175,22 +176,39 @@ void CommandLineTest::csvSheetHasAHeaderRowPerTable()
     QVERIFY2(bets[1].startsWith(QStringLiteral("3,50,7767/5488,")), qPrintable(bets[1]));
 }
 
-// A desktop in German writes 0,5 for a half; the figures must keep their
-// point, or the JSON stops being JSON and the CSV splits numbers in two.
-void CommandLineTest::figuresKeepTheirDecimalPointInAnyLanguage()
+void CommandLineTest::figuresKeepTheirDecimalPointInAnyLocale_data()
 {
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("locale");
+    // A desktop in German writes 0,5 for a half; the figures must keep their
+    // point, or the JSON stops being JSON and the CSV splits numbers in two.
+    QTest::newRow("German") << "LC_ALL" << "de_DE.UTF-8";
+    // A locale that is not UTF-8, where Qt would warn as it switches away.
+    QTest::newRow("C") << "LANG" << "C";
+}
+
+// The same figures, and nothing on standard error, whatever the locale.
+void CommandLineTest::figuresKeepTheirDecimalPointInAnyLocale()
+{
+    QFETCH(QString, variable);
+    QFETCH(QString, locale);
     QTemporaryDir locales;
     QVERIFY(locales.isValid());
-    const QString german = locales.filePath(QStringLiteral("de_DE.UTF-8"));
-    QProcess::execute(QStringLiteral("localedef"),
-                      {"-i", "de_DE", "-f", "UTF-8", german});
-    QVERIFY2(QFileInfo(german).isDir(), "localedef could not build de_DE.UTF-8 (package locales)");
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LOCPATH"), locales.path());
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+    for (const char *other : {"LC_ALL", "LC_CTYPE", "LC_NUMERIC", "LANG"})
+        environment.remove(QString::fromLatin1(other));
+    if (locale.endsWith(QStringLiteral(".UTF-8"))) {
+        const QString built = locales.filePath(locale);
+        QProcess::execute(QStringLiteral("localedef"),
+                          {"-i", locale.section(QLatin1Char('.'), 0, 0), "-f", "UTF-8", built});
+        QVERIFY2(QFileInfo(built).isDir(), qPrintable("localedef could not build " + locale + " (package locales)"));
+        environment.insert(QStringLiteral("LOCPATH"), locales.path());
+    }
+    environment.insert(variable, locale);
 
-    const QJsonObject report = jsonOf(runTool({"--format", "json"}, environment));
-    const QJsonObject dovos = rowNamed(rowsOf(report, "results"), "result", "Triple Dovos");
+    const ProgramRun json = runTool({"--format", "json"}, environment);
+    QVERIFY2(json.errors.isEmpty(), qPrintable(json.report()));
+    const QJsonObject dovos = rowNamed(rowsOf(jsonOf(json), "results"), "result", "Triple Dovos");
     QCOMPARE(dovos[QLatin1String("probability_decimal")].toDouble(), 0.00122995626822);
 
     const ProgramRun csv = runTool({"--format", "csv"}, environment);
@@ -200,6 +218,7 @@ void CommandLineTest::figuresKeepTheirDecimalPointInAnyLanguage()
 
     const ProgramRun text = runTool({"--simulate", "10", "--seed", "1", "--fixed-clock", "45000.5"},
                                     environment);
+    QVERIFY2(text.errors.isEmpty(), qPrintable(text.report()));
     QVERIFY2(text.output.contains(QStringLiteral("fixed at 45000.500 s after midnight")),
              qPrintable(text.output));
     QVERIFY2(text.output.contains(QStringLiteral("Return to player (%)")), qPrintable(text.output));

@@ -210,8 +210,10 @@ void InstallDepsTest::installsWhatIsMissingAndRemovesNothing_data()
     const QStringList testTools{"xvfb", "xdotool", "gnome-shell"};
     QTest::newRow("fresh, to play")
         << "fresh" << QStringList() << toPlay << SoundServers + testTools << QStringList();
+    // The odds tool's exact fractions and statistics come with the tests.
     QTest::newRow("fresh, to test")
-        << "fresh" << QStringList{"--tests"} << QStringList{"pulseaudio", "xvfb"} << PipeWireSound << QStringList();
+        << "fresh" << QStringList{"--tests"} << QStringList{"pulseaudio", "xvfb", "libgmp-dev", "libboost-dev"}
+        << PipeWireSound << QStringList();
     QTest::newRow("PulseAudio, to play")
         << "pulseaudio" << QStringList() << toPlay << PipeWire + testTools << QStringList();
     QTest::newRow("PulseAudio, to test")

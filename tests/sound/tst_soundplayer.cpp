@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,6 +21,7 @@
 #include <memory>
 #include <numbers>
 #include <optional>
+#include <utility>
 #include <vector>
 
 Q_DECLARE_METATYPE(std::optional<QByteArray>)
@@ -41,6 +43,7 @@ private Q_SLOTS:
     void newPlayEndsTheSoundBeforeIt();
     void audioStreamIsOpenOnlyWhileASoundPlays_data();
     void audioStreamIsOpenOnlyWhileASoundPlays();
+    void serverKnowsTheGameByNameIconAndRole();
     void unplayableFileWarnsOnceAndTheGameGoesOn_data();
     void unplayableFileWarnsOnceAndTheGameGoesOn();
     void replacedFilePlaysAsItNowIs();
@@ -288,6 +291,25 @@ void SoundPlayerTest::audioStreamIsOpenOnlyWhileASoundPlays()
         QTRY_COMPARE_WITH_TIMEOUT(playerStreams(), 1, StreamGoesWithinMs);
         QTRY_COMPARE_WITH_TIMEOUT(playerStreams(), 0, DeviceClosesWithinMs);
     }
+}
+
+// A mixer lists the game by its name and icon and finds its desktop entry
+// by its id; its stream plays as a game's.
+void SoundPlayerTest::serverKnowsTheGameByNameIconAndRole()
+{
+    player_->play(LongLow.name);
+    QJsonObject properties;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !(properties = soundStreamPropertiesOf(QCoreApplication::applicationPid())).isEmpty(),
+        StreamGoesWithinMs);
+    const std::pair<const char *, const char *> expected[]{
+        {"application.name", "The Quorvels Slot Machine"},
+        {"application.id", "org.quorvels.SlotMachine"},
+        {"application.icon_name", "org.quorvels.SlotMachine"},
+        {"media.role", "game"},
+    };
+    for (const auto &[property, value] : expected)
+        QCOMPARE(properties[QLatin1String(property)].toString(), QLatin1String(value));
 }
 
 void SoundPlayerTest::unplayableFileWarnsOnceAndTheGameGoesOn_data()

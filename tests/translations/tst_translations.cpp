@@ -601,7 +601,7 @@ void TranslationsTest::theCommandAnswersInThePlayersLanguage()
     game.start(QStringLiteral(QUORVELS_PROGRAM), {QStringLiteral("--version")});
     QVERIFY(game.waitForFinished(30000));
     QCOMPARE(game.exitCode(), 0);
-    QCOMPARE(QString::fromUtf8(game.readAllStandardOutput()), QStringLiteral("The Quorvels Slot Machine 1.0.0\n"));
+    QCOMPARE(QString::fromUtf8(game.readAllStandardOutput()), QStringLiteral("The Quorvels Slot Machine 1.1.0\n"));
 
     // An option the game does not know is answered once Qt has started,
     // which here takes the platform that needs no window system.

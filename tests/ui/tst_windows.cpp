@@ -69,6 +69,8 @@ private Q_SLOTS:
     void neitherWindowStaysMaximized();
     void controlsStandWhereTheyBelong_data();
     void controlsStandWhereTheyBelong();
+    void rulesCrossThePanelOverTheCreditsAndTheJackpot_data();
+    void rulesCrossThePanelOverTheCreditsAndTheJackpot();
     void startsReadyForTheFirstPull();
     void soundIsPreloadedOnceTheFirstFrameIsOut();
     void bothWindowsOpenCentredOnTheScreen();
@@ -232,6 +234,30 @@ void WindowsTest::controlsStandWhereTheyBelong()
         QVERIFY(button->autoFillBackground());
         QCOMPARE(button->palette().color(button->backgroundRole()), QColor(0x79, 0xAF, 0xF5));
     }
+}
+
+void WindowsTest::rulesCrossThePanelOverTheCreditsAndTheJackpot_data()
+{
+    QTest::addColumn<int>("y");
+    QTest::newRow("over the credits") << 160;
+    QTest::newRow("over the jackpot") << 208;
+}
+
+// A rule is a line of the panel's ink from x 40 to 224, and no longer.
+void WindowsTest::rulesCrossThePanelOverTheCreditsAndTheJackpot()
+{
+    QFETCH(int, y);
+    QImage shot = window_->grab().toImage();
+    shot.setDevicePixelRatio(1);
+    const QRgb ink = window_->palette().color(QPalette::WindowText).rgb();
+    int inked = 0;
+    for (int x = 40; x <= 224; ++x)
+        inked += shot.pixel(x, y) == ink;
+    QCOMPARE(inked, 224 - 40 + 1);
+    QVERIFY(shot.pixel(39, y) != ink);
+    QVERIFY(shot.pixel(225, y) != ink);
+    QVERIFY(shot.pixel(132, y - 1) != ink);
+    QVERIFY(shot.pixel(132, y + 1) != ink);
 }
 
 void WindowsTest::startsReadyForTheFirstPull()

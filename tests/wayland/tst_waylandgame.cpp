@@ -89,7 +89,7 @@ void WaylandGameTest::theWindowFloatsAtItsOwnSizeUnderItsNames()
     // A window of fixed size floats at that size: a tiling desktop would
     // otherwise stretch it over the whole output.
     QVERIFY(window_.floating);
-    QCOMPARE(window_.content.size(), QSize(499, 380));
+    QCOMPARE(window_.content.size(), WindowLayout::Window.size());
     // Drawn one to one: the background's pay table and the reels' start
     // faces, pixel for pixel.
     const QImage shown = shot();

@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "WindowLayout.h"
+
 #include <QRgb>
 
 // Colours every picture of the game shares.
@@ -9,9 +11,9 @@ namespace ArtStyle {
 
 // Outlines and pupils: a deep plum, softer than black.
 constexpr QRgb ink = 0xff2b1d3d;
-// The panel behind the main window's controls; the bet buttons and the
-// "Sounds" box are filled with the same colour.
-constexpr QRgb panelBlue = 0xff79aff5;
+// The panel behind the main window's controls, as the window fills its
+// bet buttons and "Sounds" box.
+constexpr QRgb panelBlue = WindowLayout::PanelBlue;
 constexpr QRgb panelRim = 0xff3f74c9;
 // The night-blue backdrop around the panels.
 constexpr QRgb backdropTop = 0xff1c2a5e;

@@ -6,6 +6,7 @@
 #include "Backdrop.h"
 #include "Canvas.h"
 #include "PayTableArt.h"
+#include "WindowLayout.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -20,13 +21,9 @@ constexpr QSize size{500, 380};
 // The panel reaches round every control of the window, with room to spare.
 const QRectF panel(10, 12, 244, 356);
 constexpr qreal panelRim = 5;
-// Around the three reels at (31, 48), (99, 48) and (168, 48), 70 x 90 each.
-const QRectF reelWindow(26, 43, 217, 97);
-constexpr qreal reelCentreY = 93;
-const QRectF titleBox(258, 6, 236, 94);
-const QRectF payTable(262, 104, 228, 232);
-// Where the About icon sits: nothing busy behind it.
-const QRectF aboutIcon(464, 344, 32, 32);
+// Around the three reels, a little deeper below them than above.
+const QRectF reelWindow(WindowLayout::Reels.adjusted(-5, -5, 5, 2));
+constexpr qreal reelCentreY = WindowLayout::Reels.top() + WindowLayout::Reels.height() / 2.0;
 
 QPainterPath rounded(const QRectF &rect, qreal radius)
 {
@@ -99,12 +96,13 @@ QImage image(int ratio)
     QImage picture = canvas(size, ratio);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    Backdrop::paintSky(painter, QRectF(QPointF(0, 0), size), aboutIcon);
+    // Nothing busy behind the About icon.
+    Backdrop::paintSky(painter, QRectF(QPointF(0, 0), size), WindowLayout::AboutIcon);
     paintPanel(painter);
     paintLights(painter);
     paintReelWindow(painter);
-    Backdrop::paintStackedTitle(painter, titleBox);
-    PayTableArt::paint(painter, payTable);
+    Backdrop::paintStackedTitle(painter, WindowLayout::Title);
+    PayTableArt::paint(painter, WindowLayout::PayTableFigures);
     return picture;
 }
 

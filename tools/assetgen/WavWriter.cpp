@@ -11,10 +11,6 @@
 
 namespace {
 
-struct SoundFileCloser {
-    void operator()(SNDFILE *file) const { sf_close(file); }
-};
-
 // Rounded here rather than by the library, so the bytes depend on nothing
 // but the samples.
 std::vector<short> toPcm16(const std::vector<float> &samples)
@@ -34,7 +30,8 @@ QString WavWriter::write(const std::vector<float> &samples, const QString &fileN
     format.samplerate = sampleRate;
     format.channels = 1;
     format.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    std::unique_ptr<SNDFILE, SoundFileCloser> file(sf_open(fileName.toLocal8Bit().constData(), SFM_WRITE, &format));
+    const std::unique_ptr<SNDFILE, decltype(&sf_close)> file(
+        sf_open(fileName.toLocal8Bit().constData(), SFM_WRITE, &format), sf_close);
     if (!file)
         return QString::fromUtf8(sf_strerror(nullptr));
     const std::vector<short> pcm = toPcm16(samples);

@@ -3,59 +3,71 @@
 #include "Report.h"
 #include "ReportWriters.h"
 
-#include <nlohmann/json.hpp>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <charconv>
 
 namespace {
 
-// Ordered, so that the tables and columns come in the order of the report.
-using Json = nlohmann::ordered_json;
+QString textOf(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+QJsonArray textsOf(const std::vector<std::string> &texts)
+{
+    QJsonArray array;
+    for (const std::string &text : texts)
+        array.append(textOf(text));
+    return array;
+}
 
 // A figure read back from its machine form, so that the JSON carries the
 // same digits as the CSV.
 template<typename Number>
-Json numberIn(const std::string &figure)
+QJsonValue numberIn(const std::string &figure)
 {
     Number number{};
     std::from_chars(figure.data(), figure.data() + figure.size(), number);
-    return number;
+    return QJsonValue(number);
 }
 
-Json valueOf(const ReportCell &cell)
+QJsonValue valueOf(const ReportCell &cell)
 {
     switch (cell.kind()) {
-    case ReportCell::Kind::Empty: return nullptr;
-    case ReportCell::Kind::Integer: return numberIn<std::int64_t>(cell.forMachine());
+    case ReportCell::Kind::Empty: return QJsonValue::Null;
+    case ReportCell::Kind::Integer: return numberIn<qint64>(cell.forMachine());
     case ReportCell::Kind::Decimal: return numberIn<double>(cell.forMachine());
     case ReportCell::Kind::Text:
-    case ReportCell::Kind::Exact: return cell.forMachine();
+    case ReportCell::Kind::Exact: return textOf(cell.forMachine());
     }
-    return nullptr;
+    return QJsonValue::Null;
 }
 
-Json tableOf(const ReportTable &table)
+QJsonObject tableOf(const ReportTable &table)
 {
-    Json rows = Json::array();
+    QJsonArray rows;
     for (const auto &cells : table.rows) {
-        Json row = Json::object();
+        QJsonObject row;
         for (std::size_t c = 0; c < table.columns.size(); ++c)
-            row[table.columns[c].key] = valueOf(cells[c]);
-        rows.push_back(std::move(row));
+            row.insert(textOf(table.columns[c].key), valueOf(cells[c]));
+        rows.append(row);
     }
-    return {{"title", table.title}, {"rows", std::move(rows)}};
+    return {{QStringLiteral("title"), textOf(table.title)}, {QStringLiteral("rows"), rows}};
 }
 
 } // namespace
 
 void writeJson(const Report &report, std::ostream &out)
 {
-    Json tables = Json::object();
+    QJsonObject tables;
     for (const auto &table : report.tables)
-        tables[table.key] = tableOf(table);
-    const Json document = {{"title", report.title},
-                           {"introduction", report.introduction},
-                           {"tables", std::move(tables)},
-                           {"notes", report.notes}};
-    out << document.dump(2) << '\n';
+        tables.insert(textOf(table.key), tableOf(table));
+    const QJsonObject document{{QStringLiteral("title"), textOf(report.title)},
+                               {QStringLiteral("introduction"), textsOf(report.introduction)},
+                               {QStringLiteral("tables"), tables},
+                               {QStringLiteral("notes"), textsOf(report.notes)}};
+    out << QJsonDocument(document).toJson(QJsonDocument::Indented).toStdString();
 }

@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <random>
@@ -66,6 +67,9 @@ int simulateAndReport(const OddsOptions &options, const ExactSheet &sheet)
 
 int main(int argc, char *argv[])
 {
+    // The tool writes the same words and figures in every locale, and Qt,
+    // which wants UTF-8, warns as it leaves one of another encoding (LANG=C).
+    setenv("LC_ALL", "C.UTF-8", 1);
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quorvels-odds"));
 
