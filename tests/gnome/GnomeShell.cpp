@@ -309,10 +309,23 @@ std::optional<qreal> GnomeShell::scaleMonitor(qreal near, const QStringList &fea
     QStringList wanted = features;
     if (near != 1)
         wanted << QStringLiteral("scale-monitor-framebuffer");
+    QStringList quoted;
+    for (const QString &feature : std::as_const(wanted))
+        quoted << QLatin1Char('\'') + feature + QLatin1Char('\'');
     const QString setFeatures = QStringLiteral(R"(
         const {Gio} = imports.gi;
-        new Gio.Settings({schema_id: 'org.gnome.mutter'}).set_strv('experimental-features', ['%1']);
-        true;)").arg(wanted.join(QStringLiteral("', '")));
+        new Gio.Settings({schema_id: 'org.gnome.mutter'}).set_strv('experimental-features', [%1]);
+        true;)").arg(quoted.join(QStringLiteral(", ")));
+    // The shell has the new setting at once; a program that starts reads it
+    // from dconf's database, which the settings service writes a moment later.
+    const auto setAndWritten = [&] {
+        if (!evaluate(setFeatures).value_or(false).toBool())
+            return false;
+        const QDeadlineTimer written(ScaledWithinMs);
+        while (experimentalFeatures() != wanted && !written.hasExpired())
+            QTest::qWait(50);
+        return experimentalFeatures() == wanted;
+    };
     // Through mutter's DisplayConfig, as the display settings do, answered
     // later: the shell serves that interface itself, so cannot wait for it.
     const QString applyScale = QStringLiteral(R"(
@@ -340,7 +353,7 @@ std::optional<qreal> GnomeShell::scaleMonitor(qreal near, const QStringList &fea
 
     // For 1, the scale first: it is the fractions that scaling the whole
     // screen offers.
-    if (near != 1 && !evaluate(setFeatures).value_or(false).toBool())
+    if (near != 1 && !setAndWritten())
         return std::nullopt;
     const QDeadlineTimer deadline(ScaledWithinMs);
     std::optional<qreal> taken;
@@ -357,7 +370,22 @@ std::optional<qreal> GnomeShell::scaleMonitor(qreal near, const QStringList &fea
         if (std::abs(scale - near) < 0.1 && answer.at(1).toDouble() == scale)
             taken = scale;
     }
-    if (taken && near == 1 && !evaluate(setFeatures).value_or(false).toBool())
+    if (taken && near == 1 && !setAndWritten())
         return std::nullopt;
     return taken;
+}
+
+std::optional<QStringList> GnomeShell::experimentalFeatures() const
+{
+    // As the game reads it: a program of the shell's user, in its session.
+    const QStringList command = asShellUser({"gsettings", "get", "org.gnome.mutter", "experimental-features"});
+    const ProgramRun read = ProgramRun::of(command.first(), command.mid(1), {}, playersSession({}));
+    if (!read.succeeded())
+        return std::nullopt;
+    // "['one', 'two']", or "@as []" for none.
+    QStringList features;
+    static const QRegularExpression quoted(QStringLiteral("'([^']*)'"));
+    for (const QRegularExpressionMatch &feature : quoted.globalMatch(read.output))
+        features << feature.captured(1);
+    return features;
 }

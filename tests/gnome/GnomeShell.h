@@ -113,7 +113,11 @@ public:
     // the scale the monitor offers nearest to the one asked for, which it
     // returns; nothing if the shell did not take it. Mutter's other
     // experimental features, such as "xwayland-native-scaling", as listed.
+    // Both are taken once a program that starts would read them.
     std::optional<qreal> scaleMonitor(qreal near, const QStringList &features = {}) const;
+    // Mutter's experimental features as a program that starts now reads
+    // them; nothing if they could not be read.
+    std::optional<QStringList> experimentalFeatures() const;
 
 private:
     QString inRuntime(const QString &link) const;

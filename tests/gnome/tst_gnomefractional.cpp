@@ -36,6 +36,8 @@ private:
     QImage settledScreen(const QImage &before) const;
 
     std::optional<GnomeShell> shell_;
+    // Mutter's experimental features before the test changed them.
+    QStringList featuresFound_;
     AssetFolder folder_;
     qreal scale_ = 1;
     std::unique_ptr<LaunchedProgram> game_;
@@ -86,6 +88,9 @@ void GnomeFractionalTest::initTestCase()
     if (!shell_->unavailable().isEmpty())
         QSKIP(qPrintable(shell_->unavailable()));
     QVERIFY2(shell_->unreachable().isEmpty(), qPrintable(shell_->unreachable()));
+    const std::optional<QStringList> features = shell_->experimentalFeatures();
+    QVERIFY2(features, "mutter's experimental features could not be read");
+    featuresFound_ = *features;
 
     // The installed game, which the shell's user may run wherever the
     // build is, in a folder of its pictures with the sharper faces.
@@ -155,11 +160,11 @@ void GnomeFractionalTest::cleanup()
 
 void GnomeFractionalTest::cleanupTestCase()
 {
-    // The other GNOME tests see the monitor, and X programs their scale, as
-    // they were.
-    if (!shell_ || !shell_->unavailable().isEmpty())
+    // The other GNOME tests see the monitor, mutter's features and X
+    // programs' scale as they were.
+    if (!shell_ || !shell_->unavailable().isEmpty() || !shell_->unreachable().isEmpty())
         return;
-    QVERIFY(shell_->scaleMonitor(1));
+    QVERIFY(shell_->scaleMonitor(1, featuresFound_));
     const QDeadlineTimer told(WindowWithinMs);
     while (shell_->xDotsPerInch() != 96 && !told.hasExpired())
         QTest::qWait(100);

@@ -85,6 +85,10 @@ void GnomeGameTest::initTestCase()
     if (!shell_->unavailable().isEmpty())
         QSKIP(qPrintable(shell_->unavailable()));
     QVERIFY2(shell_->unreachable().isEmpty(), qPrintable(shell_->unreachable()));
+    // The monitor as GNOME starts it, whatever another test left: at 100 %,
+    // with none of mutter's experimental features, which the game's choice
+    // of platform reads.
+    QVERIFY2(shell_->scaleMonitor(1), "the shell did not scale its monitor to 100 %");
 
     // Installed where the shell looks for desktop entries, as a player's
     // install would be: the shell counts the window to the entry whose name
