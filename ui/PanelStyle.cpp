@@ -6,6 +6,7 @@
 #include <QStyleFactory>
 #include <QStyleHints>
 #include <QStyleOptionButton>
+#include <QWidget>
 
 PanelStyle::PanelStyle()
     : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
@@ -31,4 +32,25 @@ void PanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
     }
 #endif
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void PanelStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                             const QWidget *widget) const
+{
+    const auto *text = qstyleoption_cast<const QStyleOptionButton *>(option);
+    if (element != CE_RadioButtonLabel || !text || !widget) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    // The text a spacing after the whole circle, in the button's own box.
+    QStyleOptionButton button(*text);
+    button.rect = widget->rect();
+    const QRect circle = visualRect(button.direction, button.rect,
+                                    subElementRect(SE_RadioButtonIndicator, &button, widget));
+    const int spacing = pixelMetric(PM_RadioButtonLabelSpacing, &button, widget);
+    const QRect box(circle.left() + circle.width() + spacing, button.rect.y(),
+                    button.rect.width() - circle.width() - spacing, button.rect.height());
+    QStyleOptionButton placed(*text);
+    placed.rect = visualRect(button.direction, button.rect, box);
+    QProxyStyle::drawControl(element, &placed, painter, widget);
 }
