@@ -43,6 +43,8 @@ QRect rectOf(const QJsonValue &value)
 // The window of a process that the shell manages as an ordinary window
 // (Qt's own little X windows are not); null where there is none. The
 // scripts run in the shell's own JavaScript, where `global` is the shell.
+// Mutter 50 maximizes a window both ways and tells whether it is with
+// is_maximized(); 43 and 48 take which ways and answer get_maximized().
 QString findingWindow(qint64 processId)
 {
     return QStringLiteral("const {Clutter, GLib, Meta, Shell} = imports.gi;"
@@ -207,7 +209,7 @@ std::optional<GnomeShell::Window> GnomeShell::windowOf(qint64 processId) const
               native: window.get_client_type() === Meta.WindowClientType.WAYLAND,
               focused: window.has_focus(),
               canMaximize: window.can_maximize(),
-              maximized: window.get_maximized() !== 0,
+              maximized: window.is_maximized ? window.is_maximized() : window.get_maximized() !== 0,
               frame: [frame.x, frame.y, frame.width, frame.height],
               client: [client.x, client.y, client.width, client.height]});
         } else {
@@ -240,7 +242,8 @@ std::optional<GnomeShell::Window> GnomeShell::focusedWindowOf(const LaunchedProg
 bool GnomeShell::maximize(qint64 processId) const
 {
     return evaluate(findingWindow(processId)
-                    + QStringLiteral("if (window) window.maximize(Meta.MaximizeFlags.BOTH);"
+                    + QStringLiteral("if (window && window.is_maximized) window.maximize();"
+                                     "else if (window) window.maximize(Meta.MaximizeFlags.BOTH);"
                                      "window !== undefined;"))
         .value_or(false)
         .toBool();
