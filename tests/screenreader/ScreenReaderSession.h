@@ -31,12 +31,12 @@ struct BusSignal {
     QString member;
 };
 
-// Orca (43, 48 or 51) with an accessibility bus of its own, on the D-Bus session that the
-// test runs in (ctest starts it under dbus-run-session): the AT-SPI bus and
-// its registry, a monitor that records every signal on that bus, and Orca,
-// with its own home in the session's own folder, writing what it says to a
-// debug log. Every process the session starts, or has started for it, ends
-// with it, and the folder goes with it.
+// Orca (43, 48 or 51) with an accessibility bus of its own, on the D-Bus
+// session that the test runs in (ctest starts it under dbus-run-session):
+// the AT-SPI bus and its registry, a monitor that records every signal on
+// that bus, and Orca, with its own home in the session's own folder,
+// writing what it says to a debug log. Every process the session starts,
+// or has started for it, ends with it, and the folder goes with it.
 class ScreenReaderSession {
 public:
     ScreenReaderSession();
