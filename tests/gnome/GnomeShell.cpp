@@ -27,6 +27,8 @@ const QString ShellService = QStringLiteral("org.gnome.Shell");
 constexpr int AnswerWithinMs = 10000;
 // Mutter takes a new setting and monitor configuration in its own time.
 constexpr int ScaledWithinMs = 10000;
+// A window holds still this long once mutter has placed it.
+constexpr int StillForMs = 300;
 
 QString readFile(const QString &path)
 {
@@ -237,6 +239,20 @@ std::optional<GnomeShell::Window> GnomeShell::focusedWindowOf(const LaunchedProg
         window = windowOf(program.processId());
     }
     return window && window->focused ? window : std::nullopt;
+}
+
+std::optional<GnomeShell::Window> GnomeShell::placedWindowOf(qint64 processId, int timeoutMs,
+                                                            const std::function<bool(const Window &)> &ready) const
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    std::optional<Window> window = windowOf(processId);
+    QRect before;
+    while (window && !(ready(*window) && window->frame == before) && !deadline.hasExpired()) {
+        before = window->frame;
+        QTest::qWait(StillForMs);
+        window = windowOf(processId);
+    }
+    return window && ready(*window) && window->frame == before ? window : std::nullopt;
 }
 
 bool GnomeShell::maximize(qint64 processId) const

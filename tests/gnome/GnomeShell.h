@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class LaunchedProgram;
@@ -94,6 +95,12 @@ public:
     // focus, as it does a new window; nothing if it did not within the time
     // or the program ended.
     std::optional<Window> focusedWindowOf(const LaunchedProgram &program, int timeoutMs) const;
+    // The window of a process once it is ready (as the test asks, such as
+    // with a title bar) and stands where it stays: mutter may place a new
+    // window anew a moment after it shows it. Nothing if it did not within
+    // the time.
+    std::optional<Window> placedWindowOf(qint64 processId, int timeoutMs,
+                                         const std::function<bool(const Window &)> &ready) const;
     // Asks the window manager to maximize the window of a process, as its
     // title bar's button would.
     bool maximize(qint64 processId) const;

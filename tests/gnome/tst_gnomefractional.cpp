@@ -50,8 +50,7 @@ private:
 namespace {
 
 constexpr int WindowWithinMs = 20000;
-// The screen, and the window on it, hold still this long once the game has
-// drawn what it shows and mutter has placed it.
+// The screen holds still this long once the game has drawn what it shows.
 constexpr int StillForMs = 300;
 
 } // namespace
@@ -135,19 +134,12 @@ void GnomeFractionalTest::init()
     const auto hasTitleBar = [&](const QRect &frame) {
         return area(frame).top() - frame.top() > area(frame).left() - frame.left();
     };
-    // Mutter may place the window anew once it has its title bar: it stands
-    // where it stays once it holds still.
-    const QDeadlineTimer deadline(WindowWithinMs);
-    QRect before;
-    while (window && !(hasTitleBar(window->frame) && window->frame == before) && !deadline.hasExpired()) {
-        before = window->frame;
-        QTest::qWait(StillForMs);
-        window = shell_->windowOf(game_->processId());
-    }
-    QVERIFY(window);
+    // Mutter may place the window anew once it has its title bar.
+    window = shell_->placedWindowOf(game_->processId(), WindowWithinMs,
+                                    [&](const GnomeShell::Window &shown) { return hasTitleBar(shown.frame); });
+    QVERIFY2(window, qPrintable(QStringLiteral("the game's window did not settle with a title bar")));
     window_ = *window;
     content_ = area(window_.frame);
-    QVERIFY2(hasTitleBar(window_.frame), qPrintable(GnomeShell::describe(window_.frame)));
     // The start faces are the last pictures the window shows.
     shot_ = settledScreen(QImage());
     QVERIFY2(!shot_.isNull(), "a screenshot could not be taken");

@@ -123,10 +123,12 @@ void GnomeGameTest::init()
     std::optional<GnomeShell::Window> window = shell_->focusedWindowOf(*game_, WindowWithinMs);
     QVERIFY2(window, qPrintable(QStringLiteral("the game's window did not appear: ") + game_->errorOutput()));
     const QDeadlineTimer deadline(WindowWithinMs);
-    // Its content is drawn when the background's pay table shows in it.
+    // Its content is drawn when the background's pay table shows in it,
+    // and it stands where mutter, which may place it anew, leaves it.
     do {
-        window = shell_->windowOf(game_->processId());
-        QVERIFY(window);
+        window = shell_->placedWindowOf(game_->processId(), WindowWithinMs,
+                                        [](const GnomeShell::Window &) { return true; });
+        QVERIFY2(window, "the game's window did not stay in one place");
         window_ = *window;
         content_ = findContent();
     } while (content_.isNull() && !deadline.hasExpired());
