@@ -351,9 +351,10 @@ bool ScreenReaderSession::waitForSpeech(const QDateTime &since, const QRegularEx
 QList<Utterance> ScreenReaderSession::spokenIn(const QByteArray &log) const
 {
     // "12:34:56.789012 - SPEECH OUTPUT: 'text'" and Orca's notes on the voice,
-    // a list of them for flat review's lines.
+    // a list of them for flat review's lines, which Orca 51 continues on the
+    // lines below for a voice of the text's own language.
     static const QRegularExpression spoken(QStringLiteral(
-        R"(^(\d\d):(\d\d):(\d\d)\.(\d{6}) - SPEECH OUTPUT: '(.*)'(?: voice=\w+)?\s*(?:\[?\{.*\}\]?)?$)"));
+        R"(^(\d\d):(\d\d):(\d\d)\.(\d{6}) - SPEECH OUTPUT: '(.*)'(?: voice=\w+)?\s*(?:\[?\{.*)?$)"));
     QList<Utterance> heard;
     for (const QByteArray &line : log.split('\n')) {
         const QRegularExpressionMatch match = spoken.match(QString::fromUtf8(line));
