@@ -27,9 +27,16 @@ Announcement::Announcement(QWidget *parent)
 
 void Announcement::setText(const QString &text)
 {
-    // Screen readers speak a notification as it comes into view, so each
-    // text comes into view afresh.
+    // Orca 43 speaks a notification as it comes into view, so there each
+    // text comes into view afresh; Orca 51 says only "notification" of
+    // that, and Orca 48 and 51 speak an announcement, which Qt 6.8 brought,
+    // word for word. The accessibility tree holds the last text either way.
     hide();
     setAccessibleName(text);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent announcement(this, text);
+    QAccessible::updateAccessibility(&announcement);
+#else
     show();
+#endif
 }

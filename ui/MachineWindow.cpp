@@ -6,6 +6,7 @@
 #include "AboutWindow.h"
 #include "AssetFiles.h"
 #include "GameFonts.h"
+#include "PanelStyle.h"
 #include "PictureButton.h"
 #include "ShowPicture.h"
 #include "SoundPlayer.h"
@@ -17,8 +18,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QRadioButton>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QTimer>
 
 #include <initializer_list>
@@ -53,16 +52,6 @@ QPalette panelPalette(const QPalette &desktop)
             palette.setColor(group, role, desktop.color(group, role));
     }
     return palette;
-}
-
-// Drawn in Qt's own style, the bets and the sound switch take their colours
-// from the panel alone: a desktop's style may tint a checked box from its
-// own colour scheme, dark behind the dark mark.
-QStyle *panelStyle(QObject *owner)
-{
-    QStyle *style = QStyleFactory::create(QStringLiteral("Fusion"));
-    style->setParent(owner);
-    return style;
 }
 
 } // namespace
@@ -123,7 +112,8 @@ MachineWindow::MachineWindow(std::unique_ptr<SoundPlayer> sound, FatalErrorRepor
                        *sound_, animationTimer_, stopTimer_, stopperTimer_, clock_, random_})
 {
     setPalette(panelPalette(palette()));
-    QStyle *style = panelStyle(this);
+    auto *style = new PanelStyle;
+    style->setParent(this);
     for (QAbstractButton *control :
          std::initializer_list<QAbstractButton *>{betChoices_[0], betChoices_[1], betChoices_[2], soundsBox_})
         control->setStyle(style);

@@ -27,6 +27,8 @@ const QString ShellService = QStringLiteral("org.gnome.Shell");
 constexpr int AnswerWithinMs = 10000;
 // Mutter takes a new setting and monitor configuration in its own time.
 constexpr int ScaledWithinMs = 10000;
+// A window holds still this long once mutter has placed it.
+constexpr int StillForMs = 300;
 
 QString readFile(const QString &path)
 {
@@ -43,6 +45,8 @@ QRect rectOf(const QJsonValue &value)
 // The window of a process that the shell manages as an ordinary window
 // (Qt's own little X windows are not); null where there is none. The
 // scripts run in the shell's own JavaScript, where `global` is the shell.
+// Mutter 50 maximizes a window both ways and tells whether it is with
+// is_maximized(); 43 and 48 take which ways and answer get_maximized().
 QString findingWindow(qint64 processId)
 {
     return QStringLiteral("const {Clutter, GLib, Meta, Shell} = imports.gi;"
@@ -207,7 +211,7 @@ std::optional<GnomeShell::Window> GnomeShell::windowOf(qint64 processId) const
               native: window.get_client_type() === Meta.WindowClientType.WAYLAND,
               focused: window.has_focus(),
               canMaximize: window.can_maximize(),
-              maximized: window.get_maximized() !== 0,
+              maximized: window.is_maximized ? window.is_maximized() : window.get_maximized() !== 0,
               frame: [frame.x, frame.y, frame.width, frame.height],
               client: [client.x, client.y, client.width, client.height]});
         } else {
@@ -237,10 +241,25 @@ std::optional<GnomeShell::Window> GnomeShell::focusedWindowOf(const LaunchedProg
     return window && window->focused ? window : std::nullopt;
 }
 
+std::optional<GnomeShell::Window> GnomeShell::placedWindowOf(qint64 processId, int timeoutMs,
+                                                            const std::function<bool(const Window &)> &ready) const
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    std::optional<Window> window = windowOf(processId);
+    QRect before;
+    while (window && !(ready(*window) && window->frame == before) && !deadline.hasExpired()) {
+        before = window->frame;
+        QTest::qWait(StillForMs);
+        window = windowOf(processId);
+    }
+    return window && ready(*window) && window->frame == before ? window : std::nullopt;
+}
+
 bool GnomeShell::maximize(qint64 processId) const
 {
     return evaluate(findingWindow(processId)
-                    + QStringLiteral("if (window) window.maximize(Meta.MaximizeFlags.BOTH);"
+                    + QStringLiteral("if (window && window.is_maximized) window.maximize();"
+                                     "else if (window) window.maximize(Meta.MaximizeFlags.BOTH);"
                                      "window !== undefined;"))
         .value_or(false)
         .toBool();
@@ -309,10 +328,23 @@ std::optional<qreal> GnomeShell::scaleMonitor(qreal near, const QStringList &fea
     QStringList wanted = features;
     if (near != 1)
         wanted << QStringLiteral("scale-monitor-framebuffer");
+    QStringList quoted;
+    for (const QString &feature : std::as_const(wanted))
+        quoted << QLatin1Char('\'') + feature + QLatin1Char('\'');
     const QString setFeatures = QStringLiteral(R"(
         const {Gio} = imports.gi;
-        new Gio.Settings({schema_id: 'org.gnome.mutter'}).set_strv('experimental-features', ['%1']);
-        true;)").arg(wanted.join(QStringLiteral("', '")));
+        new Gio.Settings({schema_id: 'org.gnome.mutter'}).set_strv('experimental-features', [%1]);
+        true;)").arg(quoted.join(QStringLiteral(", ")));
+    // The shell has the new setting at once; a program that starts reads it
+    // from dconf's database, which the settings service writes a moment later.
+    const auto setAndWritten = [&] {
+        if (!evaluate(setFeatures).value_or(false).toBool())
+            return false;
+        const QDeadlineTimer written(ScaledWithinMs);
+        while (experimentalFeatures() != wanted && !written.hasExpired())
+            QTest::qWait(50);
+        return experimentalFeatures() == wanted;
+    };
     // Through mutter's DisplayConfig, as the display settings do, answered
     // later: the shell serves that interface itself, so cannot wait for it.
     const QString applyScale = QStringLiteral(R"(
@@ -340,7 +372,7 @@ std::optional<qreal> GnomeShell::scaleMonitor(qreal near, const QStringList &fea
 
     // For 1, the scale first: it is the fractions that scaling the whole
     // screen offers.
-    if (near != 1 && !evaluate(setFeatures).value_or(false).toBool())
+    if (near != 1 && !setAndWritten())
         return std::nullopt;
     const QDeadlineTimer deadline(ScaledWithinMs);
     std::optional<qreal> taken;
@@ -357,7 +389,22 @@ std::optional<qreal> GnomeShell::scaleMonitor(qreal near, const QStringList &fea
         if (std::abs(scale - near) < 0.1 && answer.at(1).toDouble() == scale)
             taken = scale;
     }
-    if (taken && near == 1 && !evaluate(setFeatures).value_or(false).toBool())
+    if (taken && near == 1 && !setAndWritten())
         return std::nullopt;
     return taken;
+}
+
+std::optional<QStringList> GnomeShell::experimentalFeatures() const
+{
+    // As the game reads it: a program of the shell's user, in its session.
+    const QStringList command = asShellUser({"gsettings", "get", "org.gnome.mutter", "experimental-features"});
+    const ProgramRun read = ProgramRun::of(command.first(), command.mid(1), {}, playersSession({}));
+    if (!read.succeeded())
+        return std::nullopt;
+    // "['one', 'two']", or "@as []" for none.
+    QStringList features;
+    static const QRegularExpression quoted(QStringLiteral("'([^']*)'"));
+    for (const QRegularExpressionMatch &feature : quoted.globalMatch(read.output))
+        features << feature.captured(1);
+    return features;
 }

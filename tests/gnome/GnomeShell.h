@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class LaunchedProgram;
@@ -94,6 +95,12 @@ public:
     // focus, as it does a new window; nothing if it did not within the time
     // or the program ended.
     std::optional<Window> focusedWindowOf(const LaunchedProgram &program, int timeoutMs) const;
+    // The window of a process once it is ready (as the test asks, such as
+    // with a title bar) and stands where it stays: mutter may place a new
+    // window anew a moment after it shows it. Nothing if it did not within
+    // the time.
+    std::optional<Window> placedWindowOf(qint64 processId, int timeoutMs,
+                                         const std::function<bool(const Window &)> &ready) const;
     // Asks the window manager to maximize the window of a process, as its
     // title bar's button would.
     bool maximize(qint64 processId) const;
@@ -113,7 +120,11 @@ public:
     // the scale the monitor offers nearest to the one asked for, which it
     // returns; nothing if the shell did not take it. Mutter's other
     // experimental features, such as "xwayland-native-scaling", as listed.
+    // Both are taken once a program that starts would read them.
     std::optional<qreal> scaleMonitor(qreal near, const QStringList &features = {}) const;
+    // Mutter's experimental features as a program that starts now reads
+    // them; nothing if they could not be read.
+    std::optional<QStringList> experimentalFeatures() const;
 
 private:
     QString inRuntime(const QString &link) const;

@@ -36,6 +36,8 @@ private:
     QImage settledScreen(const QImage &before) const;
 
     std::optional<GnomeShell> shell_;
+    // Mutter's experimental features before the test changed them.
+    QStringList featuresFound_;
     AssetFolder folder_;
     qreal scale_ = 1;
     std::unique_ptr<LaunchedProgram> game_;
@@ -48,8 +50,7 @@ private:
 namespace {
 
 constexpr int WindowWithinMs = 20000;
-// The screen, and the window on it, hold still this long once the game has
-// drawn what it shows and mutter has placed it.
+// The screen holds still this long once the game has drawn what it shows.
 constexpr int StillForMs = 300;
 
 } // namespace
@@ -86,6 +87,9 @@ void GnomeFractionalTest::initTestCase()
     if (!shell_->unavailable().isEmpty())
         QSKIP(qPrintable(shell_->unavailable()));
     QVERIFY2(shell_->unreachable().isEmpty(), qPrintable(shell_->unreachable()));
+    const std::optional<QStringList> features = shell_->experimentalFeatures();
+    QVERIFY2(features, "mutter's experimental features could not be read");
+    featuresFound_ = *features;
 
     // The installed game, which the shell's user may run wherever the
     // build is, in a folder of its pictures with the sharper faces.
@@ -130,19 +134,12 @@ void GnomeFractionalTest::init()
     const auto hasTitleBar = [&](const QRect &frame) {
         return area(frame).top() - frame.top() > area(frame).left() - frame.left();
     };
-    // Mutter may place the window anew once it has its title bar: it stands
-    // where it stays once it holds still.
-    const QDeadlineTimer deadline(WindowWithinMs);
-    QRect before;
-    while (window && !(hasTitleBar(window->frame) && window->frame == before) && !deadline.hasExpired()) {
-        before = window->frame;
-        QTest::qWait(StillForMs);
-        window = shell_->windowOf(game_->processId());
-    }
-    QVERIFY(window);
+    // Mutter may place the window anew once it has its title bar.
+    window = shell_->placedWindowOf(game_->processId(), WindowWithinMs,
+                                    [&](const GnomeShell::Window &shown) { return hasTitleBar(shown.frame); });
+    QVERIFY2(window, qPrintable(QStringLiteral("the game's window did not settle with a title bar")));
     window_ = *window;
     content_ = area(window_.frame);
-    QVERIFY2(hasTitleBar(window_.frame), qPrintable(GnomeShell::describe(window_.frame)));
     // The start faces are the last pictures the window shows.
     shot_ = settledScreen(QImage());
     QVERIFY2(!shot_.isNull(), "a screenshot could not be taken");
@@ -155,11 +152,11 @@ void GnomeFractionalTest::cleanup()
 
 void GnomeFractionalTest::cleanupTestCase()
 {
-    // The other GNOME tests see the monitor, and X programs their scale, as
-    // they were.
-    if (!shell_ || !shell_->unavailable().isEmpty())
+    // The other GNOME tests see the monitor, mutter's features and X
+    // programs' scale as they were.
+    if (!shell_ || !shell_->unavailable().isEmpty() || !shell_->unreachable().isEmpty())
         return;
-    QVERIFY(shell_->scaleMonitor(1));
+    QVERIFY(shell_->scaleMonitor(1, featuresFound_));
     const QDeadlineTimer told(WindowWithinMs);
     while (shell_->xDotsPerInch() != 96 && !told.hasExpired())
         QTest::qWait(100);

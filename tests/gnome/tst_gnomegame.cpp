@@ -28,6 +28,7 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup();
+    void cleanupTestCase();
     void theWindowOpensAtItsOwnSizeUnderItsNames();
     void noMaximizeIsOffered_data();
     void noMaximizeIsOffered();
@@ -38,6 +39,8 @@ private:
     QRect findContent() const;
 
     std::optional<GnomeShell> shell_;
+    // Mutter's experimental features before the test changed them.
+    QStringList featuresFound_;
     QImage background_;
     std::unique_ptr<LaunchedProgram> game_;
     GnomeShell::Window window_;
@@ -85,6 +88,12 @@ void GnomeGameTest::initTestCase()
     if (!shell_->unavailable().isEmpty())
         QSKIP(qPrintable(shell_->unavailable()));
     QVERIFY2(shell_->unreachable().isEmpty(), qPrintable(shell_->unreachable()));
+    // The monitor at 100 %, with none of mutter's experimental features,
+    // which the game's choice of platform reads, whatever another test left.
+    const std::optional<QStringList> features = shell_->experimentalFeatures();
+    QVERIFY2(features, "mutter's experimental features could not be read");
+    featuresFound_ = *features;
+    QVERIFY2(shell_->scaleMonitor(1), "the shell did not scale its monitor to 100 %");
 
     // Installed where the shell looks for desktop entries, as a player's
     // install would be: the shell counts the window to the entry whose name
@@ -114,10 +123,12 @@ void GnomeGameTest::init()
     std::optional<GnomeShell::Window> window = shell_->focusedWindowOf(*game_, WindowWithinMs);
     QVERIFY2(window, qPrintable(QStringLiteral("the game's window did not appear: ") + game_->errorOutput()));
     const QDeadlineTimer deadline(WindowWithinMs);
-    // Its content is drawn when the background's pay table shows in it.
+    // Its content is drawn when the background's pay table shows in it,
+    // and it stands where mutter, which may place it anew, leaves it.
     do {
-        window = shell_->windowOf(game_->processId());
-        QVERIFY(window);
+        window = shell_->placedWindowOf(game_->processId(), WindowWithinMs,
+                                        [](const GnomeShell::Window &) { return true; });
+        QVERIFY2(window, "the game's window did not stay in one place");
         window_ = *window;
         content_ = findContent();
     } while (content_.isNull() && !deadline.hasExpired());
@@ -128,6 +139,13 @@ void GnomeGameTest::init()
 void GnomeGameTest::cleanup()
 {
     game_.reset();
+}
+
+void GnomeGameTest::cleanupTestCase()
+{
+    // The other GNOME tests see mutter's features as they were.
+    if (shell_ && shell_->unavailable().isEmpty() && shell_->unreachable().isEmpty())
+        QVERIFY(shell_->scaleMonitor(1, featuresFound_));
 }
 
 // The game's area is where the background's pay table shows pixel for

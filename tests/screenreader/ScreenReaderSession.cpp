@@ -25,8 +25,6 @@ namespace {
 
 // Orca takes a few seconds to start on a quiet machine, far longer on a busy one.
 constexpr int OrcaListensWithinMs = 180000;
-// After it listens, Orca settles a moment before it follows events in order.
-constexpr int OrcaSettlesMs = 2000;
 constexpr int BusWithinMs = 20000;
 constexpr int EndWithinMs = 20000;
 constexpr int DetachedEndWithinMs = 5000;
@@ -197,7 +195,9 @@ QString ScreenReaderSession::waitForAccessibilityBus()
 }
 
 // Orca registers the events it follows with the registry, the windows'
-// events last of all.
+// events last of all, and says it is on (in its own language) once it has
+// set itself up: Orca 48 heeds no event before, Orca 51 registers them
+// after, Orca 43 starts following them next.
 QString ScreenReaderSession::waitForOrcaToListen()
 {
     const QDeadlineTimer deadline(OrcaListensWithinMs);
@@ -229,7 +229,8 @@ QString ScreenReaderSession::waitForOrcaToListen()
         QTest::qWait(200);
     }
     registryPid_ = bus_->interface()->servicePid(RegistryService);
-    QTest::qWait(OrcaSettlesMs);
+    if (!waitForSpeech(startedAt_, QRegularExpression(QStringLiteral(".")), int(deadline.remainingTime())))
+        return QStringLiteral("Orca listened but did not say it was on within %1 s").arg(OrcaListensWithinMs / 1000);
     return {};
 }
 
@@ -350,9 +351,10 @@ bool ScreenReaderSession::waitForSpeech(const QDateTime &since, const QRegularEx
 QList<Utterance> ScreenReaderSession::spokenIn(const QByteArray &log) const
 {
     // "12:34:56.789012 - SPEECH OUTPUT: 'text'" and Orca's notes on the voice,
-    // a list of them for flat review's lines.
+    // a list of them for flat review's lines, which Orca 51 continues on the
+    // lines below for a voice of the text's own language.
     static const QRegularExpression spoken(QStringLiteral(
-        R"(^(\d\d):(\d\d):(\d\d)\.(\d{6}) - SPEECH OUTPUT: '(.*)'(?: voice=\w+)?\s*(?:\[?\{.*\}\]?)?$)"));
+        R"(^(\d\d):(\d\d):(\d\d)\.(\d{6}) - SPEECH OUTPUT: '(.*)'(?: voice=\w+)?\s*(?:\[?\{.*)?$)"));
     QList<Utterance> heard;
     for (const QByteArray &line : log.split('\n')) {
         const QRegularExpressionMatch match = spoken.match(QString::fromUtf8(line));

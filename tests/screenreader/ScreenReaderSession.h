@@ -31,12 +31,12 @@ struct BusSignal {
     QString member;
 };
 
-// Orca 43 with an accessibility bus of its own, on the D-Bus session that the
-// test runs in (ctest starts it under dbus-run-session): the AT-SPI bus and
-// its registry, a monitor that records every signal on that bus, and Orca,
-// with its own home in the session's own folder, writing what it says to a
-// debug log. Every process the session starts, or has started for it, ends
-// with it, and the folder goes with it.
+// Orca (43, 48 or 51) with an accessibility bus of its own, on the D-Bus
+// session that the test runs in (ctest starts it under dbus-run-session):
+// the AT-SPI bus and its registry, a monitor that records every signal on
+// that bus, and Orca, with its own home in the session's own folder,
+// writing what it says to a debug log. Every process the session starts,
+// or has started for it, ends with it, and the folder goes with it.
 class ScreenReaderSession {
 public:
     ScreenReaderSession();
@@ -48,8 +48,8 @@ public:
     // reader must be left alone.
     static bool otherOrcaRuns();
 
-    // Starts everything and waits until Orca listens and has settled. An
-    // empty answer, or what went wrong.
+    // Starts everything and waits until Orca listens and has said it is
+    // on. An empty answer, or what went wrong.
     QString start();
 
     // The environment of a program that joins the session, such as the game.

@@ -104,8 +104,14 @@ void InTheLanguageTest::aReelIsReviewedByItsName()
     reviewedReel_ = german("ReelPictures", "Reel %1: %2").arg(1).arg(german("Creature", "Gruno"));
     QVERIFY2(session_->accessibleNames(gameOnBus_).contains(reviewedReel_), qPrintable(reviewedReel_));
     // With no window manager on the test's X server, the test gives the
-    // window the focus; then the review goes to the top line and reads it.
+    // window the focus; once Orca has followed it to the first bet (late,
+    // on a system's first run), the review goes to the top line and reads it.
+    const QDateTime focused = QDateTime::currentDateTime();
     ProgramRun::of(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), game_->window()});
+    const QString firstBet = german("MachineWindow", "Bet %1").arg(1);
+    QVERIFY2(session_->waitForSpeech(focused, QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(firstBet)),
+                                     SpokenWithinMs),
+             qPrintable(QStringLiteral("Orca did not follow the focus to \"%1\"").arg(firstBet)));
     // The window has about ten lines; at the top a further key stays there,
     // and Orca may say nothing for it, so each line up is awaited a while
     // but not required. The last key reads the top line: the first reel's.

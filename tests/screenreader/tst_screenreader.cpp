@@ -49,7 +49,9 @@ const QString SoundsBox = QStringLiteral("^Sounds check box");
 const QString NotChecked = QStringLiteral("not checked");
 const QString PullButton = QStringLiteral("^Pull (?:push )?button");
 const QString AboutButton = QStringLiteral("^About The Quorvels Slot Machine (?:push )?button");
-const QString AboutWindow = QStringLiteral("^About : The Quorvel Slots");
+// The About window's title, "About : The Quorvel Slots", which Orca 51
+// speaks with the space before the colon left out.
+const QString AboutWindow = QStringLiteral("^About ?: The Quorvel Slots");
 const QString OkayButton = QStringLiteral("^Okay (?:push )?button");
 
 QRegularExpression spoken(const QString &pattern)

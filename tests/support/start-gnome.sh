@@ -139,7 +139,9 @@ shell_eval() {
 # login; the tests want the desktop. A keyboard stays plugged in, as on a
 # desktop, for the tests to type on: the shell offers programs a keyboard only
 # while it has one, and a keyboard plugged in for a key reaches a program too
-# late for that key. So does a mouse, for the tests to click with. X programs
+# late for that key. So does a mouse, for the tests to click with, its pointer
+# in the middle of the screen: from the top left corner GNOME Shell 50 holds
+# it on the top edge, where a click opens the top bar's menus. X programs
 # learn the screen's scale (Xft.dpi) and fonts from GNOME's settings daemon,
 # as in a player's session; the shell starts it, so that it runs in the
 # shell's session and environment.
@@ -147,6 +149,7 @@ desktop='const {Clutter, GLib} = imports.gi;
 const seat = Clutter.get_default_backend().get_default_seat();
 globalThis.quorvelsTestKeyboard = seat.create_virtual_device(Clutter.InputDeviceType.KEYBOARD_DEVICE);
 globalThis.quorvelsTestPointer = seat.create_virtual_device(Clutter.InputDeviceType.POINTER_DEVICE);
+globalThis.quorvelsTestPointer.notify_absolute_motion(GLib.get_monotonic_time(), global.stage.width / 2, global.stage.height / 2);
 GLib.spawn_async(null, ["/usr/libexec/gsd-xsettings"], null, GLib.SpawnFlags.DEFAULT, null);
 Main.overview.hide();
 true;'

@@ -37,14 +37,61 @@ QImage assetImage(const QString &name)
 }
 
 // Counts the times a widget comes into view.
-struct ShowCounter final : QObject {
+// What a screen reader is given of the game's announcement line: with Qt
+// 6.8 and later the accessible announcements it sends, before that each time
+// it comes into view, with its name.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+class HeardAnnouncements final {
+public:
+    explicit HeardAnnouncements(QWidget *line)
+    {
+        line_ = line;
+        texts_.clear();
+        QAccessible::setActive(true);
+        previous_ = QAccessible::installUpdateHandler(&HeardAnnouncements::record);
+    }
+    ~HeardAnnouncements() { QAccessible::installUpdateHandler(previous_); }
+    HeardAnnouncements(const HeardAnnouncements &) = delete;
+    HeardAnnouncements &operator=(const HeardAnnouncements &) = delete;
+
+    int count() const { return int(texts_.size()); }
+    QString last() const { return texts_.value(texts_.size() - 1); }
+
+private:
+    static void record(QAccessibleEvent *event)
+    {
+        if (event->type() == QAccessible::Announcement && event->object() == line_)
+            texts_ << static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+    }
+
+    static inline QObject *line_ = nullptr;
+    static inline QStringList texts_;
+    QAccessible::UpdateHandler previous_ = nullptr;
+};
+#else
+class HeardAnnouncements final : public QObject {
+public:
+    explicit HeardAnnouncements(QWidget *line)
+        : line_(line)
+    {
+        line->installEventFilter(this);
+    }
+
+    int count() const { return shows_; }
+    QString last() const { return QAccessible::queryAccessibleInterface(line_)->text(QAccessible::Name); }
+
+protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        shows += event->type() == QEvent::Show;
+        shows_ += event->type() == QEvent::Show;
         return false;
     }
-    int shows = 0;
+
+private:
+    QWidget *line_;
+    int shows_ = 0;
 };
+#endif
 
 QList<AboutWindow *> aboutWindows()
 {
@@ -606,9 +653,9 @@ void WindowsTest::screenReadersLearnWhatTheMachineShows()
              QStringLiteral("Reel 2: ") + QString::fromLatin1(nameOf(machine.reels[1].symbol)));
 }
 
-// After every stop a notification that only assistive tools perceive comes
-// into view with the result and the credits, once; the focus stays where it
-// was and the window looks the same with it as without.
+// After every stop a line that only assistive tools perceive gives them the
+// result and the credits, once; the focus stays where it was and the window
+// looks the same with it as without.
 void WindowsTest::eachResultIsAnnouncedOnceWithoutChangingTheWindow()
 {
     auto *announcement = window_->findChild<QWidget *>(QStringLiteral("announcement"));
@@ -617,23 +664,22 @@ void WindowsTest::eachResultIsAnnouncedOnceWithoutChangingTheWindow()
     QCOMPARE(QAccessible::queryAccessibleInterface(announcement)->role(), QAccessible::Notification);
     QVERIFY(announcement->testAttribute(Qt::WA_TransparentForMouseEvents));
     QCOMPARE(announcement->focusPolicy(), Qt::NoFocus);
-    ShowCounter counter;
-    announcement->installEventFilter(&counter);
+    const HeardAnnouncements heard(announcement);
     auto *sounds = window_->findChild<QCheckBox *>(QStringLiteral("soundsBox"));
     sounds->setFocus();
 
     for (int spin = 1; spin <= 2; ++spin) {
         QTest::mouseClick(window_->findChild<PictureButton *>(QStringLiteral("pullButton")), Qt::LeftButton);
-        QCOMPARE(counter.shows, spin - 1);
+        QCOMPARE(heard.count(), spin - 1);
         QTRY_COMPARE_WITH_TIMEOUT(window_->machine().jackpot, 50 + 10 * spin, 10000);
-        QCOMPARE(counter.shows, spin);
+        QCOMPARE(heard.count(), spin);
         const QString credits = window_->findChild<QLabel *>(QStringLiteral("credits"))->text();
         const QString unit = credits == QLatin1String("1") || credits == QLatin1String("-1")
             ? QStringLiteral("credit") : QStringLiteral("credits");
-        QCOMPARE(QAccessible::queryAccessibleInterface(announcement)->text(QAccessible::Name),
-                 QStringLiteral("%1 %2 %3")
-                     .arg(window_->findChild<QLabel *>(QStringLiteral("message"))->text(), credits, unit));
-        QVERIFY(announcement->isVisible());
+        const QString result = QStringLiteral("%1 %2 %3")
+                                   .arg(window_->findChild<QLabel *>(QStringLiteral("message"))->text(), credits, unit);
+        QCOMPARE(heard.last(), result);
+        QCOMPARE(QAccessible::queryAccessibleInterface(announcement)->text(QAccessible::Name), result);
         QCOMPARE(window_->focusWidget(), sounds);
     }
 

@@ -10,6 +10,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <QSvgGenerator>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -47,6 +48,14 @@ void paint(QPainter &painter, qreal side)
     painter.restore();
 }
 
+// An outline as Qt 6.4 and 6.8 write it: Qt 6.11 ends one that the
+// painter closed with "Z", where they end it at its first point with none.
+QString outlineInSteadyForm(const QString &outline)
+{
+    static const QRegularExpression closing(QStringLiteral(R"(\s*Z\s*)"));
+    return QString(outline).replace(closing, QStringLiteral(" ")).trimmed();
+}
+
 // Qt's SVG writer lays out its tags a little differently from one release
 // to the next (Qt 6.8 writes one space fewer in the root element's), so
 // its document is written out again by the XML writer: the same elements,
@@ -70,8 +79,11 @@ QByteArray inSteadyForm(const QByteArray &document)
                 writer.writeAttribute(prefix.isEmpty() ? QStringLiteral("xmlns") : QStringLiteral("xmlns:") + prefix,
                                       declaration.namespaceUri().toString());
             }
-            for (const QXmlStreamAttribute &attribute : reader.attributes())
-                writer.writeAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
+            for (const QXmlStreamAttribute &attribute : reader.attributes()) {
+                const QString name = attribute.qualifiedName().toString();
+                const QString value = attribute.value().toString();
+                writer.writeAttribute(name, name == QLatin1String("d") ? outlineInSteadyForm(value) : value);
+            }
             break;
         case QXmlStreamReader::EndElement:
             writer.writeEndElement();
