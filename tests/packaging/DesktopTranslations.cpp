@@ -41,9 +41,11 @@ QList<MetainfoText> metainfoTexts(QFile &file, QString &error)
             continue;
         }
         // Debian 13's gettext (0.23) writes the language as BCP 47 has it
-        // (pt-BR), Debian 12's (0.21) as the locale does (pt_BR).
-        const QString language = reader.attributes().value(QStringLiteral("xml:lang")).toString()
-                                     .replace(QLatin1Char('-'), QLatin1Char('_'));
+        // (pt-BR, and zh-Hans-CN with its script), Debian 12's (0.21) as the
+        // locale does (pt_BR, zh_CN).
+        QStringList tag = reader.attributes().value(QStringLiteral("xml:lang")).toString().split(u'-');
+        tag.removeIf([](const QString &part) { return part.size() == 4; });
+        const QString language = tag.join(u'_');
         const QString where = (path.mid(1) << name).join(QLatin1Char('/'));
         const QString text =
             reader.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
