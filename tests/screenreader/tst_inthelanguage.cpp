@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -21,27 +22,27 @@ constexpr int LineUpWithinMs = 3000;
 
 } // namespace
 
-// The real game on a German desktop (LANGUAGE=de), on the test's X server:
-// what the accessibility tree holds and what Orca says of a pull, a result
-// and the credits are German, worked out here from the German translation.
-// Built once more for a Russian desktop (QUORVELS_LANGUAGE, and that
-// language's translation), where Orca reads the reels' names too.
+// The real game on a desktop in another language (QUORVELS_LANGUAGE, built
+// once each for German, Russian, Chinese and Arabic), on the test's X
+// server: what the accessibility tree holds, what Orca says of a pull, a
+// result and the credits, and the reels' names it reads are in that
+// language, worked out here from its translation.
 class InTheLanguageTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
-    void theAccessibilityTreeReadsGerman();
+    void theAccessibilityTreeReadsTheLanguage();
     void aReelIsReviewedByItsName();
-    void aPullIsHeardInGerman();
+    void aPullIsHeardInTheLanguage();
     void orcaReadsTheReelByItsName();
 
 private:
-    QString german(const char *context, const char *source, int n = -1) const;
+    QString inTheLanguage(const char *context, const char *source, int n = -1) const;
     const QList<Utterance> &speech();
 
-    QTranslator german_;
+    QTranslator translation_;
     std::unique_ptr<ScreenReaderSession> session_;
     std::unique_ptr<GameProcess> game_;
     QString gameOnBus_;
@@ -51,15 +52,15 @@ private:
     bool orcaEnded_ = false;
 };
 
-QString InTheLanguageTest::german(const char *context, const char *source, int n) const
+QString InTheLanguageTest::inTheLanguage(const char *context, const char *source, int n) const
 {
-    const QString text = german_.translate(context, source, nullptr, n);
+    const QString text = translation_.translate(context, source, nullptr, n);
     return n >= 0 ? QString(text).replace(QLatin1String("%n"), QString::number(n)) : text;
 }
 
 void InTheLanguageTest::initTestCase()
 {
-    QVERIFY(german_.load(QStringLiteral(QUORVELS_LANGUAGE_QM)));
+    QVERIFY(translation_.load(QStringLiteral(QUORVELS_LANGUAGE_QM)));
     if (ScreenReaderSession::otherOrcaRuns())
         QSKIP("Orca runs for this user already; the test would have to replace it");
     session_ = std::make_unique<ScreenReaderSession>();
@@ -77,19 +78,19 @@ void InTheLanguageTest::cleanupTestCase()
     session_.reset();
 }
 
-void InTheLanguageTest::theAccessibilityTreeReadsGerman()
+void InTheLanguageTest::theAccessibilityTreeReadsTheLanguage()
 {
     const QStringList names = session_->accessibleNames(gameOnBus_);
     const QStringList expected{
-        german("MachineWindow", "Pull"),
-        german("MachineWindow", "Bet %1").arg(1),
-        german("MachineWindow", "Sounds"),
-        german("MachineWindow", "Credits: %1").arg(100),
-        german("MachineWindow", "Jackpot: %1").arg(50),
-        german("MachineWindow", "About The Quorvels Slot Machine"),
+        inTheLanguage("MachineWindow", "Pull"),
+        inTheLanguage("MachineWindow", "Bet %1").arg(1),
+        inTheLanguage("MachineWindow", "Sounds"),
+        inTheLanguage("MachineWindow", "Credits: %1").arg(100),
+        inTheLanguage("MachineWindow", "Jackpot: %1").arg(50),
+        inTheLanguage("MachineWindow", "About The Quorvels Slot Machine"),
     };
     for (const QString &name : expected) {
-        QVERIFY2(!name.isEmpty(), "the German translation lacks a text");
+        QVERIFY2(!name.isEmpty(), "the translation lacks a text");
         QVERIFY2(names.contains(name), qPrintable(name + QStringLiteral(" is not among: ") + names.join(u'|')));
     }
     QVERIFY(!names.contains(QStringLiteral("Pull")));
@@ -101,14 +102,14 @@ void InTheLanguageTest::theAccessibilityTreeReadsGerman()
 // has ended, after the pull.
 void InTheLanguageTest::aReelIsReviewedByItsName()
 {
-    reviewedReel_ = german("ReelPictures", "Reel %1: %2").arg(1).arg(german("Creature", "Gruno"));
+    reviewedReel_ = inTheLanguage("ReelPictures", "Reel %1: %2").arg(1).arg(inTheLanguage("Creature", "Gruno"));
     QVERIFY2(session_->accessibleNames(gameOnBus_).contains(reviewedReel_), qPrintable(reviewedReel_));
     // With no window manager on the test's X server, the test gives the
     // window the focus; once Orca has followed it to the first bet (late,
     // on a system's first run), the review goes to the top line and reads it.
     const QDateTime focused = QDateTime::currentDateTime();
     ProgramRun::of(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), game_->window()});
-    const QString firstBet = german("MachineWindow", "Bet %1").arg(1);
+    const QString firstBet = inTheLanguage("MachineWindow", "Bet %1").arg(1);
     QVERIFY2(session_->waitForSpeech(focused, QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(firstBet)),
                                      SpokenWithinMs),
              qPrintable(QStringLiteral("Orca did not follow the focus to \"%1\"").arg(firstBet)));
@@ -126,8 +127,8 @@ void InTheLanguageTest::aReelIsReviewedByItsName()
 }
 
 // Whatever the reels bring, the message and what Orca says of it are one of
-// the German results, with the credits it leaves.
-void InTheLanguageTest::aPullIsHeardInGerman()
+// the language's results, with the credits it leaves.
+void InTheLanguageTest::aPullIsHeardInTheLanguage()
 {
     const QDateTime pulledAt = QDateTime::currentDateTime();
     const GameProcess::SpinSeen seen = game_->pullAndWatch();
@@ -139,9 +140,9 @@ void InTheLanguageTest::aPullIsHeardInGerman()
             for (int three = 1; three <= 6; ++three) {
                 const PayRule rule = findPayRule(SymbolCode(one), SymbolCode(two), SymbolCode(three));
                 const int change = creditChange(rule, 1, 50);
-                const QString message = german("Result", rule.message, rule.payout == Payout::PerBet ? change : -1);
+                const QString message = inTheLanguage("Result", rule.message, rule.payout == Payout::PerBet ? change : -1);
                 const int credits = 100 + change;
-                results << german("SpinControl", "%1 %2 credits", std::abs(credits)).arg(message, QString::number(credits));
+                results << inTheLanguage("SpinControl", "%1 %2 credits", std::abs(credits)).arg(message, QString::number(credits));
             }
     // Orca speaks the result a moment after the stop; the checks below say
     // which it was.
@@ -157,14 +158,15 @@ void InTheLanguageTest::aPullIsHeardInGerman()
 
     const QList<Utterance> &heard = speech();
     QVERIFY2(speechProblem_.isEmpty(), qPrintable(speechProblem_));
-    bool spoken = false;
+    // Once, as the one pull brought one result.
+    int spoken = 0;
     QStringList said;
     for (const Utterance &utterance : heard) {
         said << utterance.text;
-        for (const QString &result : std::as_const(results))
-            spoken = spoken || utterance.text.contains(result);
+        spoken += std::any_of(results.cbegin(), results.cend(),
+                              [&](const QString &result) { return utterance.text.contains(result); });
     }
-    QVERIFY2(spoken, qPrintable(said.join(u'|')));
+    QVERIFY2(spoken == 1, qPrintable(QStringLiteral("%1 results heard: ").arg(spoken) + said.join(u'|')));
 }
 
 void InTheLanguageTest::orcaReadsTheReelByItsName()
