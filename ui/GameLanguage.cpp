@@ -37,8 +37,9 @@ QString spokenFor(const QString &tag, const QStringList &spoken)
             region = part.toUpper();
     }
     if (language == QLatin1String("zh")) {
-        const bool traditional = script == QLatin1String("hant")
-            || (script.isEmpty() && QStringList{QStringLiteral("TW"), QStringLiteral("HK"), QStringLiteral("MO")}.contains(region));
+        static const QStringList Traditional{QStringLiteral("TW"), QStringLiteral("HK"), QStringLiteral("MO")};
+        const bool traditional =
+            script == QLatin1String("hant") || (script.isEmpty() && Traditional.contains(region));
         region = traditional ? QStringLiteral("TW") : QStringLiteral("CN");
     } else if (language == QLatin1String("no") || language == QLatin1String("nn")) {
         language = QStringLiteral("nb");
