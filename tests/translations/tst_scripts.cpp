@@ -213,22 +213,27 @@ void ScriptsTest::eachLineIsDrawnAsItsReadersExpect()
     // Of every message the pay rules give at a bet of 1, the one the
     // screen showed after the pull.
     auto *message = window->findChild<QLabel *>(QStringLiteral("message"));
-    QString result;
-    int closest = std::numeric_limits<int>::max();
+    QStringList messages;
     for (int one = 1; one <= 6; ++one)
         for (int two = 1; two <= 6; ++two)
             for (int three = 1; three <= 6; ++three) {
                 const PayRule rule = findPayRule(SymbolCode(one), SymbolCode(two), SymbolCode(three));
                 const int amount = rule.payout == Payout::PerBet ? creditChange(rule, 1, 50) : -1;
-                const QString text = QCoreApplication::translate("Result", rule.message, nullptr, amount);
-                const QImage shown = afterPull.copy(message->geometry());
-                const QImage right = drawnLine(behindOf(*message), *message, text,
-                                                  text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-                if (const int differing = visiblyDiffering(shown, right); differing < closest) {
-                    closest = differing;
-                    result = text;
-                }
+                messages << QCoreApplication::translate("Result", rule.message, nullptr, amount);
             }
+    messages.removeDuplicates();
+    const QImage behindMessage = behindOf(*message);
+    const QImage shownMessage = afterPull.copy(message->geometry());
+    QString result;
+    int closest = std::numeric_limits<int>::max();
+    for (const QString &text : std::as_const(messages)) {
+        const QImage right =
+            drawnLine(behindMessage, *message, text, text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+        if (const int differing = visiblyDiffering(shownMessage, right); differing < closest) {
+            closest = differing;
+            result = text;
+        }
+    }
     QVERIFY(!result.isEmpty());
     verifyDrawn(afterPull, *message, result, wrongWaysSeen);
     if (QTest::currentTestFailed())
